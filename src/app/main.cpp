@@ -1,0 +1,3 @@
+#include "app/brel_app.h"
+
+wxIMPLEMENT_APP(brel_app);

@@ -1,0 +1,8 @@
+# Display-free files go to SKIFF_CORE_SOURCES, toolkit windows to SKIFF_GUI_SOURCES.
+list(APPEND SKIFF_CORE_SOURCES
+  src/support/brel_random.cpp
+  src/support/string_helpers.cpp
+  src/support/file_helpers.cpp
+)
+list(APPEND SKIFF_GUI_SOURCES
+)

@@ -1,0 +1,22 @@
+// main() of the toolkit tests: starts the window system on the test's DISPLAY
+// (an Xvfb server) before GoogleTest runs the cases.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/image.h>
+
+int main(int argc, char **argv) {
+  testing::InitGoogleTest(&argc, argv);
+  wxApp::SetInstance(new wxApp());
+  int wx_argc = 1;
+  char *wx_argv[] = {argv[0], nullptr};
+  if (!wxEntryStart(wx_argc, wx_argv)) {
+    fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
+    return 1;
+  }
+  wxTheApp->CallOnInit();
+  wxInitAllImageHandlers();
+  int result = RUN_ALL_TESTS();
+  wxEntryCleanup();
+  return result;
+}
