@@ -1,0 +1,374 @@
+#!/usr/bin/env python3
+"""A small Vellmoor demo game server for trying Skiff without the real game.
+
+It listens with TLS on a loopback port and plays a tiny game: a coloured welcome,
+a name and a password prompt (echo switched off and on by telnet negotiation),
+a login record, a handful of rooms with exits, health and experience records that
+change as the player walks, rests and fights, a gossip channel, the ping answer and
+a clean logoff on "quit".
+
+    tools/demo_server.py [--port N] [--cert-dir DIR]
+    tools/demo_server.py --run-client build/release/skiff -- [client args]
+
+With --run-client it starts the server on a free port, starts the client pointed at
+it (SKIFF_SERVER_HOST, SKIFF_SERVER_PORT, SKIFF_CA_FILE) and stops when the client
+exits. The certificate authority and server certificate are made with the openssl
+command on first use and kept in a per-user directory, never in the repository.
+"""
+
+import argparse
+import os
+import socket
+import ssl
+import subprocess
+import sys
+import threading
+
+ESC = "\x1b"
+IAC, DONT, DO, ECHO = 0xFF, 0xFE, 0xFD, 0x01
+
+
+def colour(code, text):
+    return f"{ESC}[{code}m{text}{ESC}[0m"
+
+
+def record(tag, payload=""):
+    return f";s{tag};{payload};e{tag};"
+
+
+def game_text(text):
+    # A literal semicolon in display text is written twice.
+    return text.replace(";", ";;")
+
+
+EXIT_BITS = {"north": 1, "northeast": 2, "east": 4, "southeast": 8, "south": 16,
+             "southwest": 32, "west": 64, "northwest": 128, "up": 256, "down": 512}
+ABBREVIATIONS = {"n": "north", "ne": "northeast", "e": "east", "se": "southeast", "s": "south",
+                 "sw": "southwest", "w": "west", "nw": "northwest", "u": "up", "d": "down"}
+
+ROOMS = {
+    "square": ("Town Square",
+               "Cobbles worn smooth by a thousand boots ring the old well. A notice board "
+               "leans against the fountain; the smell of bread drifts in from the east.",
+               {"north": "gate", "east": "bakery", "west": "tavern", "down": "cellar"}),
+    "gate": ("North Gate",
+             "The great timber gate stands open. Beyond it the road winds into the Vell "
+             "moors, grey under a low sky.",
+             {"south": "square", "northeast": "moor"}),
+    "bakery": ("Bakery",
+               "Warm loaves cool on racks along the wall. The baker nods at you and goes back "
+               "to his kneading.",
+               {"west": "square"}),
+    "tavern": ("The Drowned Lantern",
+               "A low room of smoke and laughter. Someone is playing a lute badly in the corner.",
+               {"east": "square", "up": "loft"}),
+    "loft": ("Tavern Loft",
+             "Straw pallets and a single shuttered window. It is quiet up here.",
+             {"down": "tavern"}),
+    "cellar": ("Damp Cellar",
+               "Barrels, cobwebs and the scratching of something small. A rat watches you.",
+               {"up": "square"}),
+    "moor": ("Open Moor",
+             "Heather to the horizon. The wind tugs at your cloak; far off, a bird cries.",
+             {"southwest": "gate"}),
+}
+
+
+def exits_word(exits):
+    mask = 0
+    for direction in exits:
+        mask |= EXIT_BITS[direction]
+    return chr(ord("A") + (mask >> 5)) + chr(ord("A") + (mask & 31))
+
+
+class Player:
+    def __init__(self, name):
+        self.name = name
+        self.room = "square"
+        self.hp, self.max_hp = 412, 500
+        self.mana, self.max_mana = 80, 100
+        self.moves, self.max_moves = 210, 210
+        self.xp_shares = [40, 25, 10]
+        self.rat_hp = 0
+
+    def hp_record(self):
+        return record("hp", f"{self.hp} {self.max_hp} {self.mana} {self.max_mana} "
+                            f"{self.moves} {self.max_moves}")
+
+    def xpp_record(self):
+        return record("xpp", " ".join(str(x) for x in self.xp_shares))
+
+
+class Session(threading.Thread):
+    clients = []
+    clients_lock = threading.Lock()
+
+    def __init__(self, conn, address):
+        super().__init__(daemon=True)
+        self.conn = conn
+        self.address = address
+        self.buffer = b""
+        self.player = None
+
+    def send(self, text):
+        data = text.encode("latin-1", "replace") if isinstance(text, str) else text
+        try:
+            self.conn.sendall(data)
+        except OSError:
+            pass
+
+    def read_line(self):
+        while b"\n" not in self.buffer:
+            try:
+                chunk = self.conn.recv(4096)
+            except OSError:
+                return None
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode("latin-1").rstrip("\r")
+
+    def read_command(self):
+        # Status reports and pings are the client's housekeeping, not commands.
+        while True:
+            line = self.read_line()
+            if line is None:
+                return None
+            if line.startswith("sklstatus "):
+                continue
+            if line == "skping":
+                self.send(record("event", "skpong"))
+                continue
+            return line
+
+    def run(self):
+        try:
+            self.play()
+        finally:
+            with Session.clients_lock:
+                if self in Session.clients:
+                    Session.clients.remove(self)
+            try:
+                self.conn.close()
+            except OSError:
+                pass
+
+    def play(self):
+        ident = self.read_line()
+        if ident is None:
+            return
+        self.send(colour("1;36", "\n      Welcome to VELLMOOR\n") +
+                  colour("33", "   a demo realm for the Skiff client\n\n"))
+        self.send("By what name are you known? ")
+        name = self.read_command()
+        if name is None:
+            return
+        name = "".join(c for c in name.strip() if c.isalnum())[:20].capitalize() or "Wanderer"
+        self.send(f"Password: ")
+        self.send(bytes([IAC, DONT, ECHO]))
+        if self.read_command() is None:
+            return
+        self.send(bytes([IAC, DO, ECHO]))
+        self.player = Player(name)
+        with Session.clients_lock:
+            Session.clients.append(self)
+        self.send(record("login", name))
+        self.send(colour("1;32", f"\nWelcome, {name}!") + " Type " + colour("1;33", "help") +
+                  " for the commands of this little world.\n\n")
+        self.send(self.player.hp_record() + self.player.xpp_record())
+        self.look()
+        while True:
+            line = self.read_command()
+            if line is None:
+                return
+            if not self.command(line.strip()):
+                return
+
+    def prompt(self):
+        p = self.player
+        self.send(colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
+
+    def look(self):
+        title, description, exits = ROOMS[self.player.room]
+        self.send(record("dirs", "on " + exits_word(exits)))
+        self.send(colour("1;37", title) + "\n" + game_text(description) + "\n" +
+                  colour("36", "Exits: " + ", ".join(exits) + ".") + "\n")
+        if self.player.room == "cellar" and self.player.rat_hp <= 0:
+            self.send("A fat grey rat is here.\n")
+        self.prompt()
+
+    def command(self, line):
+        p = self.player
+        words = line.split()
+        if not words:
+            self.prompt()
+            return True
+        verb = words[0].lower()
+        rest = line[len(words[0]):].strip()
+        verb = ABBREVIATIONS.get(verb, verb)
+        if verb in EXIT_BITS:
+            exits = ROOMS[p.room][2]
+            if verb not in exits:
+                self.send("Alas, you cannot go that way.\n")
+                self.prompt()
+            elif p.moves < 5:
+                self.send("You are too exhausted. Try to " + colour("1;33", "rest") + ".\n")
+                self.prompt()
+            else:
+                p.room = exits[verb]
+                p.moves -= 5
+                self.send(p.hp_record())
+                self.look()
+        elif verb in ("look", "l"):
+            self.look()
+        elif verb == "rest":
+            p.hp, p.mana, p.moves = p.max_hp, p.max_mana, p.max_moves
+            self.send("You rest a while and feel refreshed.\n" + p.hp_record())
+            self.prompt()
+        elif verb in ("kill", "k"):
+            self.fight()
+        elif verb in ("say", "gossip"):
+            self.chat(verb, rest)
+        elif verb == "help":
+            self.send("Commands: look, north/east/south/west/up/down (n e s w u d ne nw se sw), "
+                      "rest, kill rat, say <text>, gossip <text>, score, quit.\n")
+            self.prompt()
+        elif verb == "score":
+            self.send(f"You are {p.name}, an adventurer of modest repute.\n"
+                      f"Health {p.hp}/{p.max_hp}, mana {p.mana}/{p.max_mana}, "
+                      f"movement {p.moves}/{p.max_moves}.\n")
+            self.prompt()
+        elif verb == "quit":
+            self.send("Farewell, " + p.name + ". The moors will remember you.\n")
+            self.send(record("event", "logoff"))
+            return False
+        else:
+            self.send("Huh?\n")
+            self.prompt()
+        return True
+
+    def fight(self):
+        p = self.player
+        if p.room != "cellar":
+            self.send("There is nothing here to fight.\n")
+            self.prompt()
+            return
+        if p.rat_hp <= 0:
+            p.rat_hp = 3
+        p.rat_hp -= 1
+        p.hp = max(1, p.hp - 17)
+        percent = p.rat_hp * 100 // 3
+        self.send(record("enemyhp", f"{percent} a fat grey rat"))
+        if p.rat_hp > 0:
+            self.send(colour("31", "The rat bites you!") + " You strike back.\n" + p.hp_record())
+        else:
+            p.xp_shares[0] = min(100, p.xp_shares[0] + 7)
+            self.send(colour("1;31", "The rat squeaks its last.") + " You feel more experienced.\n" +
+                      p.hp_record() + p.xpp_record() + record("enemyhp", ""))
+        self.prompt()
+
+    def chat(self, channel, text):
+        if not text:
+            self.send(f"{channel.capitalize()} what?\n")
+            self.prompt()
+            return
+        text = game_text(text)
+        if channel == "say":
+            self.send(colour("1;35", f"You say '{text}'") + "\n")
+            self.prompt()
+            return
+        line = colour("1;34", f"[gossip] {self.player.name}: ") + text + "\n"
+        with Session.clients_lock:
+            listeners = list(Session.clients)
+        for session in listeners:
+            session.send(record("chdiv", "gossip") + line + ";tchudiv;")
+        self.prompt()
+
+
+def cert_dir_default():
+    base = os.environ.get("XDG_DATA_HOME") or os.path.join(os.path.expanduser("~"), ".local", "share")
+    return os.path.join(base, "skiff", "demo-server")
+
+
+def ensure_certificates(directory):
+    ca_cert = os.path.join(directory, "ca.pem")
+    cert = os.path.join(directory, "server.pem")
+    key = os.path.join(directory, "server.key")
+    if all(os.path.exists(p) for p in (ca_cert, cert, key)):
+        return ca_cert, cert, key
+    os.makedirs(directory, mode=0o700, exist_ok=True)
+    ca_key = os.path.join(directory, "ca.key")
+    csr = os.path.join(directory, "server.csr")
+    ext = os.path.join(directory, "server.ext")
+    with open(ext, "w") as f:
+        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+                "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n")
+
+    def run(*args):
+        subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca_cert,
+        "-days", "3650", "-subj", "/CN=Skiff demo CA")
+    run("req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr, "-subj", "/CN=localhost")
+    run("x509", "-req", "-in", csr, "-CA", ca_cert, "-CAkey", ca_key, "-CAcreateserial",
+        "-out", cert, "-days", "825", "-extfile", ext)
+    return ca_cert, cert, key
+
+
+def serve(listener, context, stop):
+    listener.settimeout(0.5)
+    while not stop.is_set():
+        try:
+            conn, address = listener.accept()
+        except socket.timeout:
+            continue
+        except OSError:
+            return
+        try:
+            conn.settimeout(None)
+            tls = context.wrap_socket(conn, server_side=True)
+        except (ssl.SSLError, OSError):
+            conn.close()
+            continue
+        Session(tls, address).start()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Vellmoor demo game server")
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: any free port)")
+    parser.add_argument("--cert-dir", default=cert_dir_default())
+    parser.add_argument("--run-client", metavar="SKIFF", help="start this client against the server")
+    parser.add_argument("client_args", nargs="*")
+    args = parser.parse_args()
+
+    ca_cert, cert, key = ensure_certificates(args.cert_dir)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(8)
+    port = listener.getsockname()[1]
+    stop = threading.Event()
+    server = threading.Thread(target=serve, args=(listener, context, stop), daemon=True)
+    server.start()
+
+    if not args.run_client:
+        print(f"demo server listening on localhost:{port} (CA certificate {ca_cert})", flush=True)
+        try:
+            server.join()
+        except KeyboardInterrupt:
+            pass
+        return 0
+
+    env = dict(os.environ, SKIFF_SERVER_HOST="localhost", SKIFF_SERVER_PORT=str(port), SKIFF_CA_FILE=ca_cert)
+    client = subprocess.run([args.run_client, *args.client_args], env=env)
+    stop.set()
+    listener.close()
+    return client.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
