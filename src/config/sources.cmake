@@ -4,6 +4,11 @@ list(APPEND SKIFF_CORE_SOURCES
   src/config/brel_xml_reader.cpp
   src/config/brel_xml_writer.cpp
   src/config/fget_line.cpp
+  src/config/option_table.cpp
+  src/config/char_cfg.cpp
+  src/config/char_cfg_file.cpp
+  src/config/sconfig.cpp
+  src/config/sconfig_options.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
 )

@@ -3,6 +3,7 @@ list(APPEND SKIFF_CORE_SOURCES
   src/support/brel_random.cpp
   src/support/string_helpers.cpp
   src/support/file_helpers.cpp
+  src/support/safe_file_writer.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
 )

@@ -1,0 +1,96 @@
+#include "support/safe_file_writer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/debug_log.h"
+
+namespace {
+
+std::string directory_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string base_name_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The rename itself only lasts once the directory entry is on disk.
+void sync_directory(const std::string &dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+safe_file_writer::~safe_file_writer() { abort(); }
+
+int safe_file_writer::open(const char *path) {
+  abort();
+  if (!path || !*path) {
+    debug_report("Error in safe_file_writer::open(), no path.", DEBUG_CAT_ERROR2);
+    return 0;
+  }
+  target_ = path;
+  std::string temp = directory_of(target_) + "/." + base_name_of(target_) + ".tmp-XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (get_debug_level() > 0)
+      debug_print("Error in safe_file_writer::open(), cannot create '%s': %s.\n", temp.c_str(), strerror(errno));
+    return 0;
+  }
+  file_ = fdopen(fd, "wb");
+  if (!file_) {
+    close(fd);
+    unlink(temp.c_str());
+    return 0;
+  }
+  temp_path_ = temp;
+  return 1;
+}
+
+int safe_file_writer::commit() {
+  if (!file_) return 0;
+  bool written = fflush(file_) == 0 && !ferror(file_);
+  bool synced = written && fsync(fileno(file_)) == 0;
+  bool closed = fclose(file_) == 0;
+  file_ = nullptr;
+  if (!written || !synced || !closed) {
+    if (get_debug_level() > 0)
+      debug_print("Error in safe_file_writer::commit(), writing '%s' failed, '%s' left as it was.\n",
+                  temp_path_.c_str(), target_.c_str());
+    unlink(temp_path_.c_str());
+    temp_path_.clear();
+    return 0;
+  }
+  if (rename(temp_path_.c_str(), target_.c_str()) != 0) {
+    if (get_debug_level() > 0)
+      debug_print("Error in safe_file_writer::commit(), cannot replace '%s': %s.\n", target_.c_str(),
+                  strerror(errno));
+    unlink(temp_path_.c_str());
+    temp_path_.clear();
+    return 0;
+  }
+  temp_path_.clear();
+  sync_directory(directory_of(target_));
+  return 1;
+}
+
+void safe_file_writer::abort() {
+  if (file_) {
+    fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temp_path_.empty()) {
+    unlink(temp_path_.c_str());
+    temp_path_.clear();
+  }
+}
