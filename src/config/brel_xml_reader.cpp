@@ -210,12 +210,15 @@ int brel_xml_reader::read_cdata(unsigned char *dest, int size) {
   }
   if (!skip_to_open_bracket(false)) return 0;
   // The header is read on its own, so even a destination of a few bytes can be filled.
-  static const char header[] = "![CDATA[";
+  char header[9] = {};
   for (int i = 0; i < 8; i++) {
-    if (next_char() != header[i]) {
-      xml_log("Warning in brel_xml_reader::read_cdata(), did not get ![CDATA[ header.");
-      return 0;
-    }
+    int c = next_char();
+    if (c < 0) break;
+    header[i] = (char)c;
+  }
+  if (strcmp(header, "![CDATA[") != 0) {
+    xml_log("Warning in brel_xml_reader::read_cdata(), did not get ![CDATA[ header.");
+    return 0;
   }
   int stored = 0, high = -1;
   bool ended_at_open_bracket = false;
@@ -308,6 +311,6 @@ int brel_xml_file_reader::next_char() {
 }
 
 brel_xml_memory_reader::brel_xml_memory_reader(const void *data, size_t size)
-    : data_((const unsigned char *)data), size_(data ? size : 0) {}
+    : data_(data ? std::string((const char *)data, size) : std::string()) {}
 
-int brel_xml_memory_reader::next_char() { return position_ < size_ ? data_[position_++] : -1; }
+int brel_xml_memory_reader::next_char() { return position_ < data_.size() ? (unsigned char)data_[position_++] : -1; }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 class brel_xml_reader {
@@ -61,15 +62,14 @@ class brel_xml_file_reader : public brel_xml_reader {
   FILE *file_;
 };
 
-// Reads from a byte buffer that must outlive the reader.
+// Reads from its own copy of a byte buffer.
 class brel_xml_memory_reader : public brel_xml_reader {
  public:
   brel_xml_memory_reader(const void *data, size_t size);
-  explicit brel_xml_memory_reader(const std::string &text) : brel_xml_memory_reader(text.data(), text.size()) {}
+  explicit brel_xml_memory_reader(std::string text) : data_(std::move(text)) {}
   int next_char() override;
 
  private:
-  const unsigned char *data_;
-  size_t size_;
+  std::string data_;
   size_t position_ = 0;
 };
