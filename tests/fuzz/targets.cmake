@@ -1,4 +1,7 @@
 # Fuzz targets: tests/fuzz/<name>_fuzz.cpp with its corpus in tests/fuzz/corpus/<name>/.
 # Append one name per line.
 set(SKIFF_FUZZ_TARGETS
+  tag_dispatch
+  stream_parser
+  xml_reader
 )
