@@ -1,0 +1,100 @@
+// The display lines of a text control. A line is only a place in the stored
+// text where it begins (plus whether a newline ended it), so laying out copies
+// no text; the line ends where the next one begins (less its newline). Wrapping
+// measures with the control's char_width table only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "automap/rgb_color.h"
+#include "text/brel_textctrl_store.h"
+#include "text/segmented_array.h"
+
+// A place in the stored text: a chunk and a character offset inside it (which
+// may equal the chunk's length).
+struct brel_text_position {
+  uint32_t chunk = 0;
+  uint32_t offset = 0;
+};
+
+class brel_textctrl_layout {
+ public:
+  // widths: the control's 256-entry char_width table (kept by the caller).
+  brel_textctrl_layout(const brel_textctrl_store &store, const int *widths);
+
+  // Client width in pixels that lines wrap at; the caller relays out on a change.
+  void set_wrap_width(int width) { wrap_width_ = width; }
+  int wrap_width() const { return wrap_width_; }
+  void set_wrap_enabled(bool on) { wrap_enabled_ = on; }
+  bool wrap_enabled() const { return wrap_enabled_; }
+  void set_scroll_locked(bool on) { scroll_locked_ = on; }
+  bool scroll_locked() const { return scroll_locked_; }
+  void set_top_anchored(bool on) { top_anchored_ = on; }
+  bool top_anchored() const { return top_anchored_; }
+  int scroll_position() const { return scroll_position_; }
+  void set_scroll_position_raw(int position) { scroll_position_ = position; }
+
+  // Lays out one stored chunk after everything laid out so far.
+  void layout_chunk(uint32_t chunk);
+  // Forgets every line and lays out all stored chunks again (last_line and the
+  // scroll position start from 0).
+  void relayout_all();
+  // Back to one empty line with nothing stored; gives the line memory back.
+  void clear();
+
+  int last_line() const { return (int)lines_.size() - 1; }
+  bool hard_newline(int line) const { return lines_[(size_t)line].hard_newline != 0; }
+  brel_text_position line_start(int line) const {
+    const display_line &l = lines_[(size_t)line];
+    return brel_text_position{l.chunk, l.offset};
+  }
+  brel_text_position line_end(int line) const;
+
+  // Calls f(text, colour) for each coloured piece of the line, in order.
+  template <typename F>
+  void for_each_segment(int line, F &&f) const {
+    if (line < 0 || line > last_line()) return;
+    brel_text_position from = line_start(line);
+    brel_text_position to = line_end(line);
+    for (uint32_t c = from.chunk; c <= to.chunk && c < store_.chunk_count(); ++c) {
+      std::string_view text = store_.text(c);
+      uint32_t begin = c == from.chunk ? from.offset : 0;
+      uint32_t end = c == to.chunk ? to.offset : (uint32_t)text.size();
+      if (end > begin) f(text.substr(begin, end - begin), store_.color(c));
+    }
+  }
+  // Pixel width of a line.
+  int line_width(int line) const;
+
+  size_t memory_bytes() const { return lines_.memory_bytes(); }
+
+ private:
+  // 8 bytes per display line.
+  struct display_line {
+    uint32_t chunk;
+    uint16_t offset;  // chunks are shorter than 65536 characters
+    uint8_t hard_newline;
+    uint8_t unused;
+  };
+  static_assert(brel_textctrl_store::max_chunk_length < 65536, "line offsets are 16-bit");
+
+  void start_line(brel_text_position start);
+  void add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length);
+  void calc_break_position();
+  // Where the last line must break; false when it must not (its first
+  // character alone reaches the width). upper_width gets the width kept above.
+  bool find_break(brel_text_position &at, int &upper_width) const;
+
+  const brel_textctrl_store &store_;
+  const int *widths_;
+  segmented_array<display_line, 13> lines_;
+  brel_text_position laid_out_end_;  // everything before this is in lines
+  int last_line_width_ = 0;          // pixel width of the line being filled
+  int wrap_width_ = 0;
+  bool wrap_enabled_ = true;
+  bool scroll_locked_ = false;
+  bool top_anchored_ = false;
+  int scroll_position_ = 0;
+};

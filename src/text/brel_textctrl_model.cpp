@@ -1,0 +1,151 @@
+#include "text/brel_textctrl_model.h"
+
+#include <algorithm>
+
+#include "app/debug_log.h"
+#include "automap/brel_font.h"
+
+namespace {
+
+// Byte 0x80 + i is shown as high_chars[i]: the nearest plain character.
+const char high_chars[129] =
+    "E 'f\"-tt^%S<O Z "   // 8_
+    " ''\"\"*--~ s>o zY"  // 9_
+    " !cLoY|S-Ca<!-R-"    // A_
+    "ox23'uP..1o>   ?"    // B_
+    "AAAAAAACEEEEIIII"    // C_
+    "DNOOOOOxOUUUUYPS"    // D_
+    "aaaaaaaceeeeiiii"    // E_
+    "onooooo/ouuuuypy";   // F_
+
+}  // namespace
+
+char brel_textctrl_high_char(unsigned char ch) { return ch >= 0x80 ? high_chars[ch - 0x80] : (char)ch; }
+
+brel_textctrl_model::brel_textctrl_model() : layout_(store_, char_width_) {}
+
+void brel_textctrl_model::append_text(const char *text) {
+  if (!text) return;
+  if (skip_leading_newlines_) {
+    while (*text == '\n') ++text;
+    skip_leading_newlines_ = false;
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  char converted[max_append_length];
+  int n = 0;
+  for (const unsigned char *p = (const unsigned char *)text; *p && n < max_append_length; ++p) {
+    const unsigned char ch = *p;
+    if (ch >= 0x80) {
+      converted[n++] = high_chars[ch - 0x80];
+      ++column_;
+    } else if (ch == '\t') {
+      const int target = (column_ / tab_width) * tab_width + tab_width;
+      while (column_ < target && n < max_append_length) {
+        converted[n++] = ' ';
+        ++column_;
+      }
+    } else if (ch == '\n' || ch == '\r') {
+      converted[n++] = (char)ch;
+      column_ = 0;
+    } else {
+      converted[n++] = (char)ch;
+      ++column_;
+    }
+  }
+  // An empty append would store nothing that draws or wraps.
+  if (n == 0) return;
+  layout_.layout_chunk(store_.append(converted, n, text_color_));
+}
+
+void brel_textctrl_model::clear_text() {
+  clear_selection();
+  std::lock_guard<std::mutex> guard(lock_);
+  column_ = 0;
+  skip_leading_newlines_ = true;
+  layout_.clear();
+  store_.release();
+}
+
+void brel_textctrl_model::rewrap_all() {
+  clear_selection();
+  std::lock_guard<std::mutex> guard(lock_);
+  layout_.relayout_all();
+}
+
+void brel_textctrl_model::set_colors(rgb_color text, rgb_color background) {
+  text_color_ = text;
+  background_ = base_background_ = background;
+}
+
+void brel_textctrl_model::set_metrics(const int widths[256], int line_height) {
+  std::copy(widths, widths + 256, char_width_);
+  line_height_ = line_height;
+  rewrap_all();
+}
+
+void brel_textctrl_model::set_text_font(const brel_font *font) {
+  if (!font) return;
+  font_ = font;
+  int widths[256];
+  for (int code = 0; code < 256; ++code) {
+    const char one[2] = {(char)code, 0};
+    int w = 0, h = 0;
+    font->GetTextExtent(std::string_view(one, 1), &w, &h);
+    widths[code] = w;
+  }
+  int fw = 0, fh = 0;
+  font->GetTextExtent("f", &fw, &fh);
+  if (compact_mode_) fh -= 1;
+  painter_.reset();
+  set_metrics(widths, fh);
+}
+
+bool brel_textctrl_model::set_client_size(int width, int height) {
+  client_width_ = std::max(width, 1);
+  client_height_ = std::max(height, 1);
+  if (client_width_ == last_layout_width_) return false;
+  last_layout_width_ = client_width_;
+  layout_.set_wrap_width(client_width_);
+  rewrap_all();
+  return true;
+}
+
+int brel_textctrl_model::get_visible_line_count() const {
+  if (line_height_ <= 0) {
+    if (get_debug_level() > 1)
+      debug_print("Error in brel_textctrl::get_visible_line_count(), font height %d.\n", line_height_);
+    return 20;
+  }
+  return std::max(client_height_ / line_height_, 1);
+}
+
+void brel_textctrl_model::set_scroll_position(int position) {
+  if (position < 0) position = 0;
+  int limit = last_line();
+  if (!top_anchored()) limit += get_visible_line_count();
+  layout_.set_scroll_position_raw(std::min(position, limit));
+  refresh();
+}
+
+int brel_textctrl_model::set_top_line(int top) {
+  if (!top_anchored()) top += get_visible_line_count();
+  set_scroll_position(top);
+  return top;
+}
+
+void brel_textctrl_model::get_scroll_range(int *first, int *range_end, int *visible) const {
+  const int count = get_visible_line_count();
+  *visible = count;
+  if (top_anchored()) {
+    *first = scroll_position();
+    *range_end = last_line() + count + 1;
+  } else {
+    *first = scroll_position() - count;
+    *range_end = last_line();
+  }
+}
+
+void brel_textctrl_model::clear_selection() {
+  selection_ = brel_text_selection{};
+  refresh();
+}

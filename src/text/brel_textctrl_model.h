@@ -1,0 +1,125 @@
+// Everything a text control does except being a window: the stored text, the
+// display lines, appending with tab expansion and the high-character table,
+// scrolling arithmetic and drawing into a brel_bitmap. The window class
+// brel_textctrl forwards to this, so tests drive it without a display.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+
+#include "automap/rgb_color.h"
+#include "text/brel_textctrl_layout.h"
+#include "text/brel_textctrl_paint.h"
+#include "text/brel_textctrl_store.h"
+
+class brel_bitmap;
+class brel_font;
+
+// Selection state shared with the mouse handling; both ends are inclusive and
+// start is never after end.
+struct brel_text_selection {
+  bool has_selection = false;
+  int start_line = 0, start_offset = 0;
+  int end_line = 0, end_offset = 0;
+};
+
+class brel_textctrl_model {
+ public:
+  // One append keeps at most this many converted characters.
+  static constexpr int max_append_length = 5999;
+  static constexpr int tab_width = 8;
+
+  brel_textctrl_model();
+  brel_textctrl_model(const brel_textctrl_model &) = delete;
+  brel_textctrl_model &operator=(const brel_textctrl_model &) = delete;
+
+  void append_text(const char *text);
+  void clear_text();
+  void rewrap_all();
+
+  void set_colors(rgb_color text, rgb_color background);
+  rgb_color text_color() const { return text_color_; }
+  rgb_color background() const { return background_; }
+  rgb_color base_background() const { return base_background_; }
+  // The background alone (a colour flash animates it).
+  void set_background(rgb_color background) { background_ = background; }
+
+  // Measures the font into char_width and line_height, then rewraps. A null
+  // font keeps the current measures.
+  void set_text_font(const brel_font *font);
+  const brel_font *font() const { return font_; }
+  // Compact mode draws lines one pixel closer; takes effect at the next set_text_font.
+  void set_compact_mode(bool on) { compact_mode_ = on; }
+  // Measures given directly (a font-less control; tests).
+  void set_metrics(const int widths[256], int line_height);
+  int char_width(unsigned char ch) const { return char_width_[ch]; }
+  int line_height() const { return line_height_; }
+
+  void set_wrap(bool on) { layout_.set_wrap_enabled(on); }
+  bool wrap_enabled() const { return layout_.wrap_enabled(); }
+  void set_top_anchored(bool on) { layout_.set_top_anchored(on); }
+  bool top_anchored() const { return layout_.top_anchored(); }
+  void set_scroll_locked(bool on) { layout_.set_scroll_locked(on); }
+  bool scroll_locked() const { return layout_.scroll_locked(); }
+  int last_line() const { return layout_.last_line(); }
+  int scroll_position() const { return layout_.scroll_position(); }
+  int column() const { return column_; }
+
+  // The client area changed: rewraps when the width differs from the width of
+  // the last layout. Returns true when it rewrapped.
+  bool set_client_size(int width, int height);
+  int client_width() const { return client_width_; }
+  int client_height() const { return client_height_; }
+
+  int get_visible_line_count() const;
+  void set_scroll_position(int position);
+  int set_top_line(int top);
+  void get_scroll_range(int *first, int *range_end, int *visible) const;
+
+  // Draws the visible lines into bitmap (the back buffer, client-sized).
+  void repaint_internal(brel_bitmap &bitmap);
+
+  brel_text_selection &selection() { return selection_; }
+  const brel_text_selection &selection() const { return selection_; }
+  void clear_selection();
+
+  // Read access to the laid-out lines (selection, log and link code).
+  const brel_textctrl_layout &layout() const { return layout_; }
+  const brel_textctrl_store &store() const { return store_; }
+  std::mutex &lock() { return lock_; }
+
+  // Called whenever the control should be redrawn (the window sets this).
+  void set_refresh_handler(std::function<void()> handler) { refresh_handler_ = std::move(handler); }
+  void refresh() {
+    if (refresh_handler_) refresh_handler_();
+  }
+
+  // Heap bytes held by the stored text and the lines.
+  size_t memory_bytes() const { return store_.memory_bytes() + layout_.memory_bytes(); }
+
+ private:
+  void draw_line(brel_bitmap &bitmap, int line, int y);
+
+  std::mutex lock_;
+  int last_layout_width_ = -1;
+  int char_width_[256] = {};
+  rgb_color background_ = color_black;
+  rgb_color base_background_ = color_black;
+  rgb_color text_color_ = color_white;
+  const brel_font *font_ = nullptr;
+  int line_height_ = 0;
+  bool compact_mode_ = false;
+  int client_width_ = 1;
+  int client_height_ = 1;
+  int column_ = 0;
+  bool skip_leading_newlines_ = true;
+  brel_text_selection selection_;
+  brel_textctrl_store store_;
+  brel_textctrl_layout layout_;
+  brel_glyph_painter painter_;
+  std::function<void()> refresh_handler_;
+};
+
+// The replacement of a byte 0x80..0xFF in appended text.
+char brel_textctrl_high_char(unsigned char ch);

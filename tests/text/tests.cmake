@@ -1,0 +1,4 @@
+skiff_add_test(textctrl_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/text/textctrl_append_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/text/textctrl_wrap_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/text/textctrl_paint_test.cpp)
