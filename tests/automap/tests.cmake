@@ -1,0 +1,5 @@
+skiff_add_test(brel_bitmap_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/automap/brel_bitmap_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/automap/brel_bitmap_lines_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/automap/brel_bitmap_polygon_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/automap/brel_font_test.cpp)
