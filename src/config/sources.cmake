@@ -1,5 +1,7 @@
 # Display-free files go to SKIFF_CORE_SOURCES, toolkit windows to SKIFF_GUI_SOURCES.
 list(APPEND SKIFF_CORE_SOURCES
+  src/config/themes.cpp
+  src/config/program_fonts.cpp
   src/config/brel_xml_log.cpp
   src/config/brel_xml_reader.cpp
   src/config/brel_xml_writer.cpp
