@@ -81,6 +81,11 @@ class brel_textctrl_layout {
   static_assert(brel_textctrl_store::max_chunk_length < 65536, "line offsets are 16-bit");
 
   void start_line(brel_text_position start);
+
+ public:
+  static constexpr size_t record_size = sizeof(display_line);
+
+ private:
   void add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length);
   void calc_break_position();
   // Where the last line must break; false when it must not (its first

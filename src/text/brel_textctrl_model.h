@@ -95,6 +95,9 @@ class brel_textctrl_model {
     if (refresh_handler_) refresh_handler_();
   }
 
+  static constexpr size_t stored_chunk_size() { return brel_textctrl_store::record_size; }
+  static constexpr size_t line_record_size() { return brel_textctrl_layout::record_size; }
+
   // Heap bytes held by the stored text and the lines.
   size_t memory_bytes() const { return store_.memory_bytes() + layout_.memory_bytes(); }
 

@@ -43,5 +43,10 @@ class brel_textctrl_store {
   static_assert(brel_text_arena::block_bits + 14 == 32, "offset and length share one word");
 
   segmented_array<stored_chunk, 13> chunks_;
+
+ public:
+  static constexpr size_t record_size = sizeof(stored_chunk);
+
+ private:
   brel_text_arena arena_;
 };

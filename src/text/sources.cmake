@@ -5,6 +5,10 @@ list(APPEND SKIFF_CORE_SOURCES
   src/text/brel_textctrl_layout.cpp
   src/text/brel_textctrl_model.cpp
   src/text/brel_textctrl_paint.cpp
+  src/text/ansi_color_schemes.cpp
+  src/text/render_list.cpp
+  src/text/ansi_interpreter.cpp
+  src/text/ansi_debug_fill.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
 )

@@ -4,4 +4,6 @@ set(SKIFF_FUZZ_TARGETS
   tag_dispatch
   stream_parser
   xml_reader
+  char_config
+  ansi_text
 )
