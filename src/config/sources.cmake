@@ -2,6 +2,7 @@
 list(APPEND SKIFF_CORE_SOURCES
   src/config/themes.cpp
   src/config/program_fonts.cpp
+  src/config/system_config.cpp
   src/config/brel_xml_log.cpp
   src/config/brel_xml_reader.cpp
   src/config/brel_xml_writer.cpp
@@ -13,4 +14,5 @@ list(APPEND SKIFF_CORE_SOURCES
   src/config/sconfig_options.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
+  src/config/wx_settings_store.cpp
 )

@@ -7,6 +7,8 @@
 
 int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Listing the cases (done at build time) needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   wxApp::SetInstance(new wxApp());
   int wx_argc = 1;
   char *wx_argv[] = {argv[0], nullptr};

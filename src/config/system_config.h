@@ -1,0 +1,36 @@
+// The system-level values: the installation id, the voting bookkeeping and the
+// system config file "vellmoor.cfg", plus the one-time import of old settings.
+#pragma once
+
+#include <string>
+
+#include "config/settings_store.h"
+
+struct system_config_values {
+  static constexpr int uuid_capacity = 34;  // 33 characters and the terminator
+  static constexpr int vote_menu_count = 16;
+
+  char installation_id[uuid_capacity] = {0};
+  int uuid_create_time = 0;
+  int last_voting_time = 0;
+  int last_voting_reminder_time = 0;
+  int voting_reminders = 0;
+  bool vote_name_set[vote_menu_count] = {};
+  std::string vote_name[vote_menu_count];
+  bool vote_url_set[vote_menu_count] = {};
+  std::string vote_url[vote_menu_count];
+};
+
+system_config_values &system_config();
+// Back to the values of a fresh start (tests).
+void reset_system_config_for_tests();
+
+void load_system_config();
+void save_system_config();
+void load_system_registry_config(settings_store &store);
+void create_default_uuid();
+void set_uuid(const char *text);
+
+// The file half; the character configs come from and go to the store of SConfig.
+void load_system_config_file();
+void save_system_config_file();

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <wx/fileconf.h>
+
+#include "app/debug_log.h"
+#include "config/sconfig.h"
+#include "config/system_config.h"
+#include "config/wx_settings_store.h"
+#include "support/test_env.h"
+
+using skiff_test::file_exists;
+using skiff_test::read_file;
+using skiff_test::write_file;
+
+namespace {
+
+// Every test gets a fresh configuration directory and fresh system values.
+class SystemConfig : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_config_directory_for_tests();
+    setenv("XDG_CONFIG_HOME", skiff_test::make_temp_dir("config").c_str(), 1);
+    ASSERT_EQ(brel_client_set_up_config_directory("Vellmoor"), 1);
+    dir = get_config_directory();
+    reset_system_config_for_tests();
+    install_wx_settings_store();
+  }
+  void TearDown() override { reset_config_directory_for_tests(); }
+
+  // Writes entries straight into the settings file, as an older client would have.
+  void seed_store(const std::vector<std::pair<const char *, const char *>> &text_entries, long version = 0) {
+    wxFileConfig config("Vellmoor", wxEmptyString, wxString(dir) + "/settings.conf", wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    for (auto &[key, value] : text_entries) config.Write(key, wxString(value));
+    if (version) config.Write("registry_version", version);
+    config.Flush();
+  }
+  bool store_has(const char *key) {
+    wxFileConfig config("Vellmoor", wxEmptyString, wxString(dir) + "/settings.conf", wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    return config.HasEntry(key);
+  }
+
+  std::string dir;
+};
+
+TEST_F(SystemConfig, CurrentStoreKeepsUuidAndRunsNoMigration) {
+  seed_store({{"uuid", "abcdefabcdefabcdefabcdefabcdefab99"}, {"main_voting_reminders", "1"}}, 1);
+  load_system_config();
+  EXPECT_STREQ(system_config().installation_id, "abcdefabcdefabcdefabcdefabcdefab");
+  EXPECT_EQ(system_config().voting_reminders, 0);
+  EXPECT_TRUE(store_has("main_voting_reminders"));
+}
+
+TEST_F(SystemConfig, OldStoreIsMigratedOnce) {
+  seed_store({{"main_voting_reminders", "1"},
+              {"main_last_voting_time", "12345"},
+              {"_curr_config", "Tom"},
+              {"pf001_name", "Tom"},
+              {"pf001_font_size", "12"}});
+  load_system_config();
+  EXPECT_EQ(system_config().voting_reminders, 1);
+  EXPECT_EQ(system_config().last_voting_time, 12345);
+  for (const char *old : {"main_voting_reminders", "main_last_voting_time", "_curr_config", "pf001_name",
+                          "pf001_font_size"})
+    EXPECT_FALSE(store_has(old)) << old;
+  EXPECT_TRUE(store_has("registry_version"));
+  EXPECT_TRUE(store_has("uuid"));
+  EXPECT_EQ(strncmp(system_config().installation_id, "DFLT", 4), 0);
+  EXPECT_EQ(strlen(system_config().installation_id), 32u);
+}
+
+TEST_F(SystemConfig, BadDeclarationIgnoresWholeFileButKeepsStoreUuid) {
+  seed_store({{"uuid", "fromthestore"}}, 1);
+  write_file(dir + "/vellmoor.cfg",
+             "<system_config_list>\n  <voting_reminders>1</voting_reminders>\n</system_config_list>\n");
+  load_system_config();
+  EXPECT_STREQ(system_config().installation_id, "fromthestore");
+  EXPECT_EQ(system_config().voting_reminders, 0);
+}
+
+TEST_F(SystemConfig, SaveDropsObsoleteElementsAndRoundTrips) {
+  write_file(dir + "/vellmoor.cfg",
+             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+             "<system_config_list>\n"
+             "  <BOOTLOADER_VERSION>2</BOOTLOADER_VERSION>\n"
+             "  <autoupdate_executable1_state>1</autoupdate_executable1_state>\n"
+             "  <system_audio_enable>0</system_audio_enable>\n"
+             "  <vote_menu3_name>Top &amp; Best</vote_menu3_name>\n"
+             "  <voting_reminders>1</voting_reminders>\n"
+             "  <mystery><deep>1</deep></mystery>\n"
+             "</system_config_list>\n"
+             "<other_list><x>1</x></other_list>\n");
+  write_file(dir + "/sound_version.cfg", "old");
+  write_file(dir + "/bootname.txt", "old");
+  load_system_config();
+  EXPECT_EQ(SConfig::instance().GetSystemAudio(), 0);
+  EXPECT_EQ(system_config().voting_reminders, 1);
+  EXPECT_EQ(system_config().vote_name[3], "Top & Best");
+  EXPECT_FALSE(file_exists(dir + "/sound_version.cfg"));
+  EXPECT_FALSE(file_exists(dir + "/bootname.txt"));
+
+  save_system_config();
+  std::string saved = read_file(dir + "/vellmoor.cfg");
+  EXPECT_EQ(saved.find("bootloader"), std::string::npos);
+  EXPECT_EQ(saved.find("autoupdate"), std::string::npos);
+  EXPECT_NE(saved.find("  <system_audio_enable>0</system_audio_enable>\n"), std::string::npos);
+  EXPECT_NE(saved.find("  <vote_menu3_name>Top &amp; Best</vote_menu3_name>\n  <vote_menu3_url></vote_menu3_url>\n"),
+            std::string::npos);
+  EXPECT_EQ(saved.substr(0, 44), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n");
+  EXPECT_EQ(saved.substr(saved.size() - 23), "</system_config_list>\n\n");
+  SConfig::instance().SetSystemAudio(1);
+}
+
+TEST_F(SystemConfig, UuidRecords) {
+  std::string forty(40, 'u');
+  set_uuid(forty.c_str());
+  EXPECT_EQ(std::string(system_config().installation_id), std::string(33, 'u'));
+  EXPECT_GT(system_config().uuid_create_time, 0);
+  EXPECT_TRUE(file_exists(dir + "/vellmoor.cfg"));
+  EXPECT_TRUE(store_has("uuid"));
+
+  reset_system_config_for_tests();
+  std::remove((dir + "/vellmoor.cfg").c_str());
+  set_uuid("");
+  EXPECT_EQ(strncmp(system_config().installation_id, "DFLT", 4), 0);
+  EXPECT_FALSE(file_exists(dir + "/vellmoor.cfg"));
+}
+
+TEST_F(SystemConfig, IntegerEntriesMustBeWholeNumbers) {
+  seed_store({{"main_a", "12"}, {"main_b", "12x"}, {"main_c", ""}, {"main_d", "-7"}});
+  std::unique_ptr<settings_store> store = open_settings_store();
+  int value = 99;
+  EXPECT_EQ(config_read_int(store.get(), "main", "a", &value), 1);
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(config_read_int(store.get(), "main", "b", &value), 0);
+  EXPECT_EQ(config_read_int(store.get(), "main", "c", &value), 0);
+  EXPECT_EQ(config_read_int(store.get(), "main", "missing", &value), 0);
+  EXPECT_EQ(config_read_int(store.get(), "main", "d", &value), 1);
+  EXPECT_EQ(value, -7);
+  EXPECT_EQ(config_write_int(store.get(), nullptr, "x", 1), 0);
+  EXPECT_EQ(config_write_int(store.get(), "main", "x", 42), 1);
+  EXPECT_EQ(config_read_int(store.get(), "main", "x", &value), 1);
+  EXPECT_EQ(value, 42);
+}
+
+}  // namespace
