@@ -1,0 +1,177 @@
+#include "net/brel_game_connection.h"
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "app/debug_log.h"
+#include "net/brel_connection_observer.h"
+#include "net/server_settings.h"
+#include "support/string_helpers.h"
+
+namespace {
+
+int64_t steady_milliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+using observer_t = brel_connection_observer;
+
+}  // namespace
+
+brel_game_connection::brel_game_connection(brel_connection_observer &observer, millisecond_clock clock)
+    : observer_(observer), clock_(clock ? std::move(clock) : millisecond_clock(steady_milliseconds)) {
+  ping_started_ms_ = clock_();
+  ping_timer_start_ms_ = ping_started_ms_;
+}
+
+brel_game_connection::~brel_game_connection() { socket_.close(); }
+
+void brel_game_connection::set_installation_id(const char *id) {
+  safe_strcpy(installation_id_, id ? id : "", (int)sizeof(installation_id_));
+}
+
+void brel_game_connection::append_outgoing_string(const char *text) {
+  if (text) outgoing_.append(text, (int)strlen(text));
+}
+
+void brel_game_connection::send_raw_line(const char *text) {
+  append_outgoing_string(text);
+  append_outgoing_string("\n");
+}
+
+void brel_game_connection::reset_connection_state() {
+  observer_.reset_parser();
+  outgoing_.clear();
+}
+
+int brel_game_connection::socket_connect(int port) {
+  if (port <= 0) port = game_server_port();
+  socket_.enable_ssl();
+  observer_.connecting();
+  observer_.begin_client_message();
+  observer_.client_text("\nConnecting to server...\n", observer_t::normal_attributes, observer_t::normal_white);
+
+  const char *host = game_server_host();
+  sockaddr_in address{};
+  if (!resolve_host_address(host, &address)) {
+    drop_connection("Unable to look up address for game server.");
+    observer_.redraw_main();
+    return 0;
+  }
+  if (get_debug_level() > 1)
+    debug_print("brel_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n", host, port);
+
+  socket_.set_peer_name(host);
+  if (socket_.connect_with_timeout(address, port, connect_timeout_ms) == -1) {
+    socket_.close();
+    drop_connection("Unable to connect to server.");
+    observer_.redraw_main();
+    return 0;
+  }
+  if (get_debug_level() > 1) debug_print("brel_mw::socket_connect() - socket connect ok.\n");
+  reset_connection_state();
+  std::string identification = std::string("_Skiff ") + installation_id_ + " " + client_version;
+  send_raw_line(identification.c_str());
+  observer_.redraw_main();
+  observer_.connected();
+  return 1;
+}
+
+void brel_game_connection::print_disconnect_message(const char *message) {
+  const int plain = observer_t::normal_attributes, white = observer_t::normal_white;
+  const int bright = observer_t::bright_attributes, yellow = observer_t::bright_yellow;
+  observer_.client_text("\n\n", plain, white);
+  observer_.client_text(message, plain, white);
+  observer_.client_text("\n\n", plain, white);
+  observer_.client_text("To log in again, type '", plain, white);
+  observer_.client_text("connect", bright, yellow);
+  observer_.client_text("' or use the ", plain, white);
+  observer_.client_text("File / Connect", bright, yellow);
+  observer_.client_text(" menu option.\n", plain, white);
+  observer_.client_text("\n", plain, white);
+  observer_.redraw_main();
+}
+
+void brel_game_connection::drop_connection(const char *message) {
+  socket_.close();
+  reset_connection_state();
+  login_state_ = LOGIN_NONE;
+  observer_.disconnected();
+  print_disconnect_message(message);
+  observer_.show_disconnected_controls();
+}
+
+void brel_game_connection::socket_handler() {
+  if (!first_tick_done_) {
+    socket_connect(0);
+    first_tick_done_ = true;
+  }
+  int state = socket_.get_state();
+  if (!was_connected_) {
+    if (state & TCP_STATE_CONNECTED) was_connected_ = true;
+    return;
+  }
+  if (!(state & TCP_STATE_CONNECTED)) {
+    if (get_debug_level() > 0) debug_print("brel_mw::socket_handler() - abnormal connection failure?\n");
+    drop_connection("Connection to server lost.");
+    was_connected_ = false;
+    return;
+  }
+  if (!read_available()) return;
+  write_buffered();
+}
+
+// Hands every available chunk to the parser until nothing is left or the tick's
+// time is used up. False when the connection ended.
+bool brel_game_connection::read_available() {
+  int64_t started = clock_();
+  for (;;) {
+    int count = socket_.nonblocking_read(read_buffer_, read_chunk_size);
+    if (count == 0) return true;
+    if (count < 0) {
+      drop_connection(socket_.read_status() != 0 ? "Connection to server lost." : "Connection closed by server.");
+      was_connected_ = false;
+      return false;
+    }
+    observer_.chunk_received(read_buffer_, count);
+    if (clock_() - started >= read_budget_ms) return true;
+  }
+}
+
+void brel_game_connection::write_buffered() {
+  if (outgoing_.fill() <= 0) return;
+  int count = socket_.nonblocking_write(outgoing_.data(), outgoing_.fill());
+  if (count < 0) {
+    drop_connection("Connection to server lost.");
+    was_connected_ = false;
+    return;
+  }
+  outgoing_.consume(count);
+}
+
+void brel_game_connection::send_ping() {
+  if (!is_logged_in()) return;
+  send_raw_line("skping");
+  ping_started_ms_ = clock_();
+}
+
+void brel_game_connection::poll_ping_timer() {
+  int64_t now = clock_();
+  if (now - ping_timer_start_ms_ < ping_interval_ms) return;
+  // Keep the 15 s rhythm even when a tick comes late.
+  ping_timer_start_ms_ += ping_interval_ms * ((now - ping_timer_start_ms_) / ping_interval_ms);
+  send_ping();
+}
+
+int64_t brel_game_connection::ping_elapsed_ms() const { return clock_() - ping_started_ms_; }
+
+int brel_game_connection::attach_plain_stream(int handle) {
+  socket_.close();
+  if (!socket_.attach_connected(handle)) return 0;
+  first_tick_done_ = true;
+  was_connected_ = false;
+  reset_connection_state();
+  return 1;
+}

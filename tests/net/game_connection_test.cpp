@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/debug_log.h"
+#include "net/brel_game_connection.h"
+#include "net/brel_outgoing_buffer.h"
+#include "net/net_test_helpers.h"
+#include "net/recording_connection_observer.h"
+#include "support/test_env.h"
+
+using namespace skiff_test;
+
+namespace {
+
+const std::string kIdentification = "_Skiff abc123 1.095-w32-test2\n";
+const char *const kDisconnectTail =
+    "\n\n{0,55}To log in again, type '{1,51}connect{0,55}' or use the {1,51}File / Connect{0,55} menu option.\n"
+    "{0,55}\n";
+
+struct fake_clock {
+  int64_t now = 1000;
+  brel_game_connection::millisecond_clock function() {
+    return [this] { return now; };
+  }
+};
+
+struct level_guard {
+  int saved = get_debug_level();
+  ~level_guard() { set_debug_level(saved); }
+};
+
+template <typename Predicate>
+bool tick_until(brel_game_connection &connection, Predicate done, int timeout_ms = 8000) {
+  for (int waited = 0; waited < timeout_ms; waited += 5) {
+    connection.socket_handler();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+void tick(brel_game_connection &connection, int times) {
+  for (int i = 0; i < times; ++i) {
+    connection.socket_handler();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+TEST(OutgoingBuffer, CommandFillingTheBufferLosesItsLineFeedAndLaterCommands) {
+  level_guard guard;
+  std::string log = capture_debug_log();
+  set_debug_level(2);
+  recording_connection_observer observer;
+  brel_game_connection connection(observer);
+  std::string command(brel_outgoing_buffer::capacity, 'a');
+  connection.send_raw_line(command.c_str());
+  EXPECT_EQ(connection.outgoing().fill(), brel_outgoing_buffer::capacity);
+  EXPECT_EQ(std::string(connection.outgoing().data(), brel_outgoing_buffer::capacity), command);
+  connection.send_raw_line("look");
+  EXPECT_EQ(std::string(connection.outgoing().data(), connection.outgoing().fill()), command);
+  brel_client_debug_logfile_close();
+  std::string message = "Error in append_outgoing_string() - not enough space in outgoing buffer?\n";
+  EXPECT_NE(read_file(log).find(message + message), std::string::npos);
+
+  // A command that leaves room is stored whole with its line feed, and nothing is logged.
+  std::string quiet = capture_debug_log();
+  brel_game_connection other(observer);
+  other.send_raw_line(std::string(brel_outgoing_buffer::capacity - 2, 'b').c_str());
+  EXPECT_EQ(other.outgoing().fill(), brel_outgoing_buffer::capacity - 1);
+  EXPECT_EQ(other.outgoing().data()[brel_outgoing_buffer::capacity - 2], '\n');
+  brel_client_debug_logfile_close();
+  EXPECT_EQ(read_file(quiet), "");
+}
+
+TEST(OutgoingBuffer, ConsumingPartOfTheBufferKeepsTheRestInOrder) {
+  brel_outgoing_buffer buffer;
+  buffer.append("0123456789", 10);
+  buffer.consume(3);
+  EXPECT_EQ(std::string(buffer.data(), buffer.fill()), "3456789");
+  buffer.append("ab", 2);
+  EXPECT_EQ(std::string(buffer.data(), buffer.fill()), "3456789ab");
+  buffer.consume(9);
+  EXPECT_EQ(buffer.fill(), 0);
+}
+
+TEST(Ping, OnlyWhileLoggedInEveryFifteenSeconds) {
+  fake_clock clock;
+  recording_connection_observer observer;
+  brel_game_connection connection(observer, clock.function());
+  auto sent = [&] { return std::string(connection.outgoing().data(), connection.outgoing().fill()); };
+
+  clock.now += 15000;
+  connection.poll_ping_timer();
+  connection.send_ping();
+  connection.set_login_state(LOGIN_CREATING);
+  connection.send_ping();
+  EXPECT_EQ(sent(), "");
+
+  connection.set_login_state(LOGIN_LOGGED_IN);
+  clock.now += 14999;
+  connection.poll_ping_timer();
+  EXPECT_EQ(sent(), "");
+  clock.now += 1;
+  connection.poll_ping_timer();
+  EXPECT_EQ(sent(), "skping\n");
+  clock.now += 250;
+  EXPECT_EQ(connection.ping_elapsed_ms(), 250);
+  connection.poll_ping_timer();
+  EXPECT_EQ(sent(), "skping\n");
+  clock.now += 14750;
+  connection.poll_ping_timer();
+  EXPECT_EQ(sent(), "skping\nskping\n");
+  EXPECT_EQ(connection.ping_elapsed_ms(), 0);
+
+  connection.set_login_state(LOGIN_LOGGED_OFF);
+  clock.now += 15000;
+  connection.poll_ping_timer();
+  EXPECT_EQ(sent(), "skping\nskping\n");
+}
+
+// A game connection over a socketpair; the test holds the server end.
+struct socketpair_link {
+  recording_connection_observer observer;
+  fake_clock clock;
+  brel_game_connection connection{observer, clock.function()};
+  int server = -1;
+  explicit socketpair_link(int buffer_size = 0) {
+    int ends[2];
+    socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+    if (buffer_size > 0) {
+      setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer_size, sizeof(buffer_size));
+      setsockopt(ends[1], SOL_SOCKET, SO_RCVBUF, &buffer_size, sizeof(buffer_size));
+    }
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    server = ends[1];
+    connection.attach_plain_stream(ends[0]);
+    connection.socket_handler();  // the first tick only notes the connection
+  }
+  ~socketpair_link() {
+    if (server >= 0) close(server);
+  }
+  std::string drain() {
+    std::string got;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(server, buffer, sizeof(buffer))) > 0) got.append(buffer, n);
+    return got;
+  }
+};
+
+TEST(GameConnectionStream, PartialWritesDeliverEverythingInOrder) {
+  socketpair_link link(2048);
+  std::string command;
+  for (int i = 0; i < 9000; ++i) command.push_back((char)('A' + i % 23));
+  link.connection.send_raw_line(command.c_str());
+  link.connection.socket_handler();
+  int left = link.connection.outgoing().fill();
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, 9001);
+  std::string got = link.drain();
+  for (int i = 0; i < 500 && got.size() < 9001; ++i) {
+    link.connection.socket_handler();
+    got += link.drain();
+  }
+  EXPECT_EQ(got, command + "\n");
+  EXPECT_EQ(link.connection.outgoing().fill(), 0);
+}
+
+TEST(GameConnectionStream, FloodIsReadAcrossTicksWithinTheTimeBudget) {
+  socketpair_link link;
+  // Each chunk "takes" 5 ms of parsing: a tick stops after the second.
+  link.observer.on_chunk = [&](int) { link.clock.now += 5; };
+  std::string flood;
+  for (int i = 0; i < 60000; ++i) flood.push_back((char)(i * 7));
+  ASSERT_EQ(write(link.server, flood.data(), flood.size()), (ssize_t)flood.size());
+  link.connection.send_raw_line("look");
+
+  link.connection.socket_handler();
+  EXPECT_EQ(link.observer.chunks, 2);
+  EXPECT_LT(link.observer.received.size(), flood.size());
+  EXPECT_EQ(link.drain(), "look\n");  // the write step still ran
+
+  for (int i = 0; i < 20 && link.observer.received.size() < flood.size(); ++i) link.connection.socket_handler();
+  EXPECT_EQ(link.observer.received, flood);
+  EXPECT_EQ(link.observer.count("Connection"), 0);
+}
+
+TEST(GameConnectionStream, PeerEndingTheStreamIsReportedOnceAndResetsState) {
+  socketpair_link link;
+  link.connection.set_login_state(LOGIN_LOGGED_IN);
+  ASSERT_EQ(write(link.server, "bye\n", 4), 4);
+  close(link.server);
+  link.server = -1;
+  link.connection.send_raw_line("unsent");
+  tick(link.connection, 5);
+  EXPECT_EQ(link.observer.received, "bye\n");
+  EXPECT_EQ(link.observer.count("Connection closed by server."), 1);
+  EXPECT_EQ(link.observer.coloured, "{0,55}\n\n{0,55}Connection closed by server.{0,55}" + std::string(kDisconnectTail));
+  EXPECT_EQ(link.connection.login_state(), LOGIN_NONE);
+  EXPECT_EQ(link.connection.outgoing().fill(), 0);
+  EXPECT_FALSE(link.connection.is_connected());
+  // Parser reset and panels first, then the message with its redraw, then the controls.
+  std::vector<std::string> expected = {"reset", "reset", "disconnected", "redraw", "controls"};
+  EXPECT_EQ(link.observer.events, expected);
+}
+
+class GameConnectionTls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trust_test_ca();
+    setenv("SKIFF_SERVER_HOST", "localhost", 1);
+  }
+  void TearDown() override {
+    unsetenv("SKIFF_SERVER_HOST");
+    unsetenv("SKIFF_SERVER_PORT");
+    shutdown_ssl();
+  }
+  void use_port(int port) { setenv("SKIFF_SERVER_PORT", std::to_string(port).c_str(), 1); }
+
+  recording_connection_observer observer;
+};
+
+TEST_F(GameConnectionTls, IdentifiesFirstOnEveryConnectAndReportsCleanCloseOnce) {
+  test_game_server server(R"([
+    {"expect": "^_Skiff "}, {"expect": "^look$"}, {"send": "welcome\n"}, {"close": true},
+    {"accept": true}, {"expect": "^_Skiff "}, {"send": "again\n"}, {"wait_close": 10}])");
+  ASSERT_GT(server.port(), 0);
+  use_port(server.port());
+  brel_game_connection connection(observer);
+  connection.set_installation_id("abc123");
+
+  connection.socket_handler();  // connects on its own
+  ASSERT_TRUE(connection.is_connected()) << observer.text;
+  EXPECT_EQ(observer.text, "\nConnecting to server...\n");
+  connection.send_raw_line("look");
+  ASSERT_TRUE(tick_until(connection, [&] { return observer.count("Connection closed by server.") == 1; }))
+      << observer.text;
+  EXPECT_EQ(observer.received, "welcome\n");
+  tick(connection, 10);
+  EXPECT_EQ(observer.count("Connection"), 1);
+
+  EXPECT_EQ(connection.socket_connect(0), 1);
+  ASSERT_TRUE(tick_until(connection, [&] { return observer.received == "welcome\nagain\n"; }));
+  EXPECT_EQ(server.received(), kIdentification + "look\n" + kIdentification);
+  EXPECT_EQ(observer.count("Connection lost"), 0);
+}
+
+TEST_F(GameConnectionTls, ResetIsReportedOnceAsLost) {
+  test_game_server server(R"([{"expect": "^_Skiff "}, {"reset": true}])");
+  use_port(server.port());
+  brel_game_connection connection(observer);
+  connection.socket_handler();
+  ASSERT_TRUE(connection.is_connected()) << observer.text;
+  ASSERT_TRUE(tick_until(connection, [&] { return observer.count("Connection to server lost.") == 1; }))
+      << observer.text;
+  tick(connection, 10);
+  EXPECT_EQ(observer.count("Connection to server lost."), 1);
+  EXPECT_EQ(observer.count("closed by server"), 0);
+}
+
+TEST_F(GameConnectionTls, ConnectWhileConnectedClosesTheOldConnection) {
+  test_game_server server(R"([{"wait_close": 10}])");
+  use_port(server.port());
+  brel_game_connection connection(observer);
+  ASSERT_EQ(connection.socket_connect(0), 1);
+  EXPECT_EQ(connection.socket_connect(0), 0);
+  EXPECT_EQ(observer.count("Unable to connect to server."), 1);
+  EXPECT_FALSE(connection.is_connected());
+}
+
+TEST_F(GameConnectionTls, UnreachableOrUntrustedServersCannotBeConnected) {
+  struct row {
+    const char *reason;
+    const char *certificate;
+    test_game_server::mode mode;
+  } rows[] = {
+      {"refused", nullptr, test_game_server::tls},
+      {"never answers", "server", test_game_server::silent},
+      {"wrong host", "wronghost", test_game_server::tls},
+      {"self-signed", "selfsigned", test_game_server::tls},
+      {"expired", "expired", test_game_server::tls},
+  };
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.reason);
+    recording_connection_observer watcher;
+    std::unique_ptr<test_game_server> server;
+    if (r.certificate) {
+      server = std::make_unique<test_game_server>("[]", r.certificate, r.mode);
+      use_port(server->port());
+    } else {
+      use_port(unused_port());
+    }
+    brel_game_connection connection(watcher);
+    connection.set_handshake_timeout(500);
+    auto started = std::chrono::steady_clock::now();
+    connection.socket_handler();
+    auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 4000);
+    EXPECT_EQ(watcher.count("Unable to connect to server."), 1);
+    EXPECT_FALSE(connection.is_connected());
+    tick(connection, 5);
+    EXPECT_EQ(watcher.count("Unable to connect"), 1);
+    EXPECT_EQ(watcher.count("Connection"), 0);
+    if (server) EXPECT_EQ(server->received(), "");
+  }
+}
+
+TEST_F(GameConnectionTls, UnknownHostIsReported) {
+  setenv("SKIFF_SERVER_HOST", "no-such-host.invalid", 1);
+  brel_game_connection connection(observer);
+  EXPECT_EQ(connection.socket_connect(0), 0);
+  EXPECT_EQ(observer.count("Unable to look up address for game server."), 1);
+}
+
+}  // namespace
