@@ -11,4 +11,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/automap/brel_pixel_font_data.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
+  src/automap/brel_font_wx.cpp
+  src/automap/brel_bitmap_wx.cpp
 )
