@@ -6,4 +6,5 @@ set(SKIFF_FUZZ_TARGETS
   xml_reader
   char_config
   ansi_text
+  net_queue
 )
