@@ -3,6 +3,12 @@ list(APPEND SKIFF_CORE_SOURCES
   src/support/brel_random.cpp
   src/support/string_helpers.cpp
   src/support/file_helpers.cpp
+  src/support/bearing.cpp
+  src/support/brel_browser.cpp
+  src/support/brel_bulk_allocate.cpp
+  src/support/brel_hash.cpp
+  src/support/brel_thread.cpp
+  src/support/void_pointer_hash_table.cpp
   src/support/safe_file_writer.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES

@@ -81,11 +81,10 @@ TEST(XmlWriter, MisuseIsLoggedAndWritingContinues) {
 
 TEST(XmlWriter, MessagesNeedDebugLevelAboveZero) {
   std::string log_path = capture_debug_log();
-  int saved = get_debug_level();
+  skiff_test::debug_level_guard guard;
   set_debug_level(0);
   brel_xml_string_writer w;
   w.end_tag();
-  set_debug_level(saved);
   EXPECT_EQ(read_file(log_path), "");
 }
 

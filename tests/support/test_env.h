@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/debug_log.h"
+
 namespace skiff_test {
 
 // The private directory of this test process.
@@ -18,5 +20,11 @@ std::string source_dir();
 
 // Sends the debug log to a fresh file in the sandbox and returns its path.
 std::string capture_debug_log();
+
+// Restores the debug level a test changed.
+struct debug_level_guard {
+  int saved = get_debug_level();
+  ~debug_level_guard() { set_debug_level(saved); }
+};
 
 }  // namespace skiff_test
