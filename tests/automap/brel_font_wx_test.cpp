@@ -5,6 +5,14 @@
 #include "automap/brel_font.h"
 #include "automap/brel_font_wx.h"
 
+// The toolkit's libraries keep caches for the life of the process; leaks of
+// the program's own code are still reported.
+extern "C" const char *__lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+         "leak:libpango\nleak:libcairo.so\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libharfbuzz.so\n"
+         "leak:libfreetype.so\nleak:libgio-2.0.so\n";
+}
+
 namespace {
 
 int max_green(const brel_bitmap &b) {
