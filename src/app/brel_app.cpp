@@ -1,10 +1,29 @@
 #include "app/brel_app.h"
 
 #include <cstdlib>
-#include <wx/frame.h>
+#include <wx/display.h>
 
+#include "app/brel_mw.h"
 #include "app/debug_log.h"
 #include "app/startup.h"
+
+namespace {
+
+// The size of the display that holds the window (the first display when the
+// window is on none).
+screen_size measure_display(wxWindow *window) {
+  int index = wxDisplay::GetFromWindow(window);
+  if (index == wxNOT_FOUND) index = 0;
+  int width = 0, height = 0;
+  if (index >= 0 && (unsigned)index < wxDisplay::GetCount()) {
+    const wxRect geometry = wxDisplay((unsigned)index).GetGeometry();
+    width = geometry.GetWidth();
+    height = geometry.GetHeight();
+  }
+  return brel_accept_screen_size(width, height);
+}
+
+}  // namespace
 
 bool brel_app::OnInit() {
   brel_client_set_autoopen_debug_logfile_name("vellmoor_skiff.txt");
@@ -15,9 +34,10 @@ bool brel_app::OnInit() {
   }
   brel_seed_program_random();
   brel_read_command_line(argc, argv);
-  wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "Vellmoor", wxDefaultPosition, wxSize(984, 728));
-  frame->Show(true);
-  SetTopWindow(frame);
+  brel_mw *main_window = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
+  main_window->Show(true);
+  SetTopWindow(main_window);
+  set_screen_size(measure_display(main_window));
   return true;
 }
 

@@ -6,3 +6,18 @@ list(APPEND SKIFF_CORE_SOURCES
 list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_app.cpp
 )
+list(APPEND SKIFF_CORE_SOURCES
+  src/app/panel_layout.cpp
+  src/app/status_report.cpp
+  src/app/menu_table.cpp
+  src/app/animation.cpp
+  src/app/client_messages.cpp
+  src/app/brel_icon.cpp
+)
+list(APPEND SKIFF_GUI_SOURCES
+  src/app/brel_frame.cpp
+  src/app/brel_menu_bar.cpp
+  src/app/brel_mw.cpp
+  src/app/brel_mw_layout.cpp
+  src/app/brel_mw_services.cpp
+)

@@ -1,0 +1,163 @@
+#include "app/brel_mw.h"
+
+#include <unistd.h>
+#include <wx/dcclient.h>
+
+#include "app/animation.h"
+#include "app/brel_menu_bar.h"
+#include "app/debug_log.h"
+#include "app/menu_table.h"
+#include "app/status_report.h"
+
+namespace {
+brel_mw *the_main_window = nullptr;
+bool construction_done = false;
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(brel_mw, brel_frame)
+  EVT_TIMER(brel_tick_timer_id, brel_mw::OnTimer)
+  EVT_TIMER(brel_ping_timer_id, brel_mw::OnPingTimer)
+  EVT_TIMER(brel_save_timer_id, brel_mw::OnSaveTimer)
+  EVT_SIZE(brel_mw::OnResize)
+  EVT_SET_FOCUS(brel_mw::OnSetFocus)
+  EVT_CLOSE(brel_mw::OnClose)
+  EVT_PAINT(brel_mw::OnPaint)
+  EVT_ERASE_BACKGROUND(brel_mw::OnEraseBackground)
+  EVT_MENU_RANGE(menu_command_first, menu_command_last, brel_mw::OnMenuCommand)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+brel_mw *brel_mw::main_window() { return the_main_window; }
+bool brel_mw::construction_finished() { return construction_done; }
+
+brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &size)
+    : brel_frame(nullptr, wxID_ANY, title, position, size),
+      tick_timer_(this, brel_tick_timer_id),
+      ping_timer_(this, brel_ping_timer_id),
+      save_timer_(this, brel_save_timer_id) {
+  the_main_window = this;
+  construction_done = false;
+
+  menu_bar_ = new brel_menu_bar();
+  SetMenuBar(menu_bar_);
+  menu_bar_->apply_marks(settings_);
+  menu_bar_->apply_enabled(settings_);
+
+  SetBackgroundColour(*wxBLACK);
+  focus_input_line();
+
+  menu_bar_->enable_map_size_items(settings_.automap_display);
+  layout_panels();
+  Refresh(false);
+
+  construction_done = true;
+  tick_timer_.Start(brel_tick_ms);
+  ping_timer_.Start(brel_ping_ms);
+  save_timer_.Start(brel_save_ms);
+}
+
+brel_mw::~brel_mw() {
+  tick_timer_.Stop();
+  ping_timer_.Stop();
+  save_timer_.Stop();
+  if (the_main_window == this) {
+    the_main_window = nullptr;
+    construction_done = false;
+  }
+}
+
+void brel_mw::OnTimer(wxTimerEvent &) { tick(); }
+
+void brel_mw::tick() {
+  if (!construction_done) {
+    if (get_debug_level() > 1) debug_print("brel_mw::OnTimer() - constructor not finished?\n");
+    return;
+  }
+  if (focus_restore_requested()) {
+    focus_input_line();
+    clear_focus_restore_request();
+  }
+  socket_handler();
+  run_animations(brel_tick_ms);
+  send_status_report_if_due();
+  print_pending_client_messages();
+  if (pending_url_.pending()) open_browser(pending_url_.take());
+  run_exit_countdown();
+}
+
+void brel_mw::socket_handler() {
+  // The game connection plugs in here: connect on the first tick, read, parse, write.
+}
+
+void brel_mw::send_status_report_if_due() {
+  if (login_state_ != login_logged_in || !status_report_flag_) return;
+  status_report_flag_ = false;
+  send_command(build_status_report(settings_).c_str(), false);
+}
+
+void brel_mw::print_pending_client_messages() {
+  if (!pending_messages_.pending()) return;
+  begin_client_message();
+  message_sink_->add_text(pending_messages_.text());
+  message_sink_->redraw();
+  pending_messages_.clear();
+}
+
+void brel_mw::run_exit_countdown() {
+  switch (exit_countdown_.tick()) {
+    case brel_exit_countdown::action::forced_exit:
+      if (get_debug_level() > 1) debug_print("brel_mw::shutdown - exit forced.\n");
+      _exit(0);
+    case brel_exit_countdown::action::orderly_exit:
+      if (get_debug_level() > 1) debug_print("brel_mw::shutdown - requested exit\n");
+      record_popup_positions(true);
+      save_system_config();
+      Destroy();
+      break;
+    case brel_exit_countdown::action::none:
+      break;
+  }
+}
+
+void brel_mw::system_shutdown_handler() {
+  if (get_debug_level() > 1) debug_print("brel_mw system_shutdown_handler.\n");
+  exit_countdown_.request();
+}
+
+void brel_mw::verify_program_exit() {
+  // Without the session dialogs every close request is a quit request.
+  system_shutdown_handler();
+}
+
+void brel_mw::OnClose(wxCloseEvent &event) {
+  if (exit_countdown_.value() != 1 && event.CanVeto()) {
+    event.Veto();
+    verify_program_exit();
+    return;
+  }
+  record_popup_positions(true);
+  save_system_config();
+  Destroy();
+}
+
+void brel_mw::OnPingTimer(wxTimerEvent &) { send_ping(); }
+
+void brel_mw::OnSaveTimer(wxTimerEvent &) {
+  record_popup_positions(false);
+  save_system_config();
+}
+
+void brel_mw::OnSetFocus(wxFocusEvent &) { focus_input_line(); }
+
+void brel_mw::OnPaint(wxPaintEvent &) {
+  wxPaintDC dc(this);
+  dc.SetBackground(*wxBLACK_BRUSH);
+  dc.Clear();
+}
+
+void brel_mw::OnEraseBackground(wxEraseEvent &) {}
+
+void brel_mw::OnMenuCommand(wxCommandEvent &event) {
+  if (get_debug_level() > 1) debug_print("brel_mw::OnMenuCommand() - command %d.\n", event.GetId());
+}

@@ -1,0 +1,138 @@
+// The main window: owns the panels, the menu bar and the three timers, lays the
+// panels out and runs the client from its 20 ms tick.
+#pragma once
+
+#include <string>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+
+#include "app/brel_frame.h"
+#include "app/client_messages.h"
+#include "app/mw_settings.h"
+#include "app/panel_layout.h"
+#include "app/startup.h"
+
+class brel_menu_bar;
+
+enum : int {
+  brel_tick_timer_id = 112,
+  brel_ping_timer_id = 113,
+  brel_save_timer_id = 114,
+};
+constexpr int brel_tick_ms = 20;
+constexpr int brel_ping_ms = 15000;
+constexpr int brel_save_ms = 300000;
+
+// Login states of the game connection; "logged in" is only login_logged_in.
+enum : int { login_none = 0, login_creating = 1, login_logged_in = 2, login_logged_off = 3 };
+
+class brel_mw : public brel_frame {
+ public:
+  brel_mw(const wxString &title, const wxPoint &position, const wxSize &size);
+  ~brel_mw() override;
+
+  // The one main window of the process (null before construction and after destruction).
+  static brel_mw *main_window();
+  // Set as the last step of construction; the tick and resize handlers wait for it.
+  static bool construction_finished();
+
+  // --- The tick (brel_mw.cpp) ---
+  void OnTimer(wxTimerEvent &event);
+  // One 20 ms tick, in the fixed order: focus, socket, animations, status report,
+  // client messages, URL, exit countdown.
+  void tick();
+  // The game connection's share of the tick: connect, read and parse, write.
+  void socket_handler();
+  wxTimer &tick_timer() { return tick_timer_; }
+  wxTimer &ping_timer() { return ping_timer_; }
+  wxTimer &save_timer() { return save_timer_; }
+
+  // --- Layout (brel_mw_layout.cpp) ---
+  void layout_panels();
+  void OnResize(wxSizeEvent &event);
+  const panel_layout &last_layout() const { return last_layout_; }
+  const client_size_record &recorded_client_size() const { return client_size_; }
+
+  // --- Services (brel_mw_services.cpp) ---
+  void begin_client_message();
+  void queue_client_message(const char *text);
+  void open_url(const char *url);
+  // Opens an http or https address at once; 1 on success, 0 (and an apology
+  // among the client messages) otherwise.
+  int open_browser(const char *url);
+  void apply_main_font();
+  void apply_panel_fonts();
+  void apply_theme(bool rebuild_background);
+  // The quit request: the orderly exit follows nine ticks later.
+  void system_shutdown_handler();
+  // Decides between a confirmation and a quit request.
+  void verify_program_exit();
+  // The command processor's entry for lines the client sends on its own.
+  void send_command(const char *text, bool echo);
+  void send_ping();
+  // The place client messages are printed (the main scrollback once it exists).
+  void set_message_sink(client_message_sink *sink) { message_sink_ = sink ? sink : &message_log_; }
+  const client_message_log &message_log() const { return message_log_; }
+
+  // --- State shared with the game connection and the configuration store ---
+  mw_settings &settings() { return settings_; }
+  int login_state() const { return login_state_; }
+  void set_login_state(int state) { login_state_ = state; }
+  // A reported setting changed (or a login happened): report on the next tick.
+  void request_status_report() { status_report_flag_ = true; }
+  bool status_report_requested() const { return status_report_flag_; }
+  const std::string &last_sent_command() const { return last_sent_command_; }
+  const brel_exit_countdown &exit_countdown() const { return exit_countdown_; }
+  brel_menu_bar *menu_bar() const { return menu_bar_; }
+  // The input line takes the keyboard focus (when it exists).
+  void focus_input_line();
+  void set_input_line(wxWindow *input_line) { input_line_ = input_line; }
+
+ private:
+  void OnPingTimer(wxTimerEvent &event);
+  void OnSaveTimer(wxTimerEvent &event);
+  void OnClose(wxCloseEvent &event);
+  void OnSetFocus(wxFocusEvent &event);
+  void OnPaint(wxPaintEvent &event);
+  void OnEraseBackground(wxEraseEvent &event);
+  void OnMenuCommand(wxCommandEvent &event);
+
+  void run_exit_countdown();
+  void send_status_report_if_due();
+  void print_pending_client_messages();
+  // Popup positions into the character config; the popups close too before exit.
+  void record_popup_positions(bool close);
+  void save_system_config();
+  panel_preferred_sizes preferred_sizes() const;
+
+  wxTimer tick_timer_;
+  wxTimer ping_timer_;
+  wxTimer save_timer_;
+  wxStopWatch ping_stopwatch_;
+  brel_exit_countdown exit_countdown_;
+
+  mw_settings settings_;
+  int login_state_ = login_none;
+  bool status_report_flag_ = false;
+  std::string last_sent_command_;
+
+  pending_client_messages pending_messages_;
+  pending_url pending_url_;
+  client_message_log message_log_;
+  client_message_sink *message_sink_ = &message_log_;
+
+  client_size_record client_size_;
+  panel_layout last_layout_;
+  brel_menu_bar *menu_bar_ = nullptr;
+  wxWindow *input_line_ = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// Returns the keyboard focus to the input line after a click on a panel: 1 when
+// the window sits in the main window (or in no frame at all), 0 inside a
+// floating frame or for a null window.
+int transfer_focus_main(wxWindow *window);
+// Process-wide: set by transfer_focus_main, served by the next tick.
+bool focus_restore_requested();
+void clear_focus_restore_request();

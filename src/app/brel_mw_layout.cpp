@@ -1,0 +1,31 @@
+// The main window's layout pass and resize handling.
+#include "app/brel_mw.h"
+#include "app/debug_log.h"
+
+panel_preferred_sizes brel_mw::preferred_sizes() const {
+  // Each panel reports its own size here as it joins the window.
+  return panel_preferred_sizes{};
+}
+
+void brel_mw::layout_panels() {
+  int width = 0, height = 0;
+  GetClientSize(&width, &height);
+  client_size_.effective_size(width, height);
+  last_layout_ = compute_panel_layout(width, height, settings_, login_state_ == login_logged_in, preferred_sizes());
+}
+
+void brel_mw::OnResize(wxSizeEvent &) {
+  if (!construction_finished()) {
+    if (get_debug_level() > 1)
+      debug_print("brel_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
+    return;
+  }
+  int width = 0, height = 0;
+  GetClientSize(&width, &height);
+  if (!client_size_.accept_resize(width, height)) {
+    if (get_debug_level() > 1) debug_print("brel_mw::OnResize() - ignoring double resize.\n");
+    return;
+  }
+  layout_panels();
+  Refresh(false);
+}

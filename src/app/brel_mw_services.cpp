@@ -1,0 +1,98 @@
+// Services the main window offers the rest of the program: client messages,
+// the browser, keyboard focus, fonts and themes, and the save hooks.
+#include <wx/utils.h>
+
+#include "app/brel_mw.h"
+#include "app/debug_log.h"
+
+namespace {
+bool focus_restore_flag = false;
+}  // namespace
+
+bool focus_restore_requested() { return focus_restore_flag; }
+void clear_focus_restore_request() { focus_restore_flag = false; }
+
+void brel_mw::focus_input_line() {
+  if (input_line_) input_line_->SetFocus();
+}
+
+int transfer_focus_main(wxWindow *window) {
+  if (!window) {
+    if (get_debug_level() > 1) debug_print("Error in transfer_focus_main() - null w?\n");
+    return 0;
+  }
+  brel_mw *main = brel_mw::main_window();
+  for (wxWindow *step = window; step; step = step->GetParent()) {
+    if (main && step == main) {
+      main->focus_input_line();
+      focus_restore_flag = true;
+      return 1;
+    }
+    // A frame floating over its parent keeps its own focus.
+    if (step->GetWindowStyleFlag() & wxFRAME_FLOAT_ON_PARENT) return 0;
+  }
+  if (window->GetParent()) window->GetParent()->SetFocus();
+  return 1;
+}
+
+void brel_mw::begin_client_message() {
+  // The scrollback redraws, resets its colours and starts a fresh line; the
+  // stream parser returns to plain text with both tag names cleared.
+  message_sink_->redraw();
+  message_sink_->begin_message();
+}
+
+void brel_mw::queue_client_message(const char *text) { pending_messages_.queue(text); }
+
+void brel_mw::open_url(const char *url) {
+  pending_url_.set(url);
+  if (get_debug_level() > 1) debug_print("open_url() - '%s'.\n", url ? url : "");
+}
+
+int brel_mw::open_browser(const char *url) {
+  const char *shown = url ? url : "";
+  if (is_browsable_url(shown) && wxLaunchDefaultBrowser(wxString::FromUTF8(shown))) return 1;
+  if (get_debug_level() > 1) debug_print("open_browser() - unable to open '%s'.\n", shown);
+  queue_client_message("\n");
+  queue_client_message("\n");
+  queue_client_message("Sorry, but I can't seem open your browser.");
+  queue_client_message("\n");
+  queue_client_message(shown);
+  queue_client_message("\n");
+  queue_client_message("\n");
+  return 0;
+}
+
+void brel_mw::apply_main_font() {
+  // The scrollback, input line, channel window, popups and automap take the
+  // main font here as they join the window.
+  Refresh(false);
+}
+
+void brel_mw::apply_panel_fonts() {
+  // The panels that draw with the panel font take it here as they join the window.
+  Refresh(false);
+}
+
+void brel_mw::apply_theme(bool rebuild_background) {
+  // Themes and the window background reload here as they join the window.
+  layout_panels();
+  Refresh(false);
+}
+
+void brel_mw::send_command(const char *text, bool echo) {
+  // The command processor takes the line from here once it exists.
+  last_sent_command_ = text ? text : "";
+}
+
+void brel_mw::send_ping() {
+  // The game connection sends "skping" from here while logged in.
+}
+
+void brel_mw::record_popup_positions(bool close) {
+  // The popup manager records (and, before exit, closes) its windows here.
+}
+
+void brel_mw::save_system_config() {
+  // The configuration store saves the system config from here.
+}

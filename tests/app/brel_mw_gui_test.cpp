@@ -1,0 +1,318 @@
+// The main window under a real X server: the frame, its menu bar as the toolkit
+// built it, the tick's services and the close path.
+#include <gtest/gtest.h>
+#include <string>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+
+#include "app/animation.h"
+#include "app/brel_menu_bar.h"
+#include "app/brel_mw.h"
+#include "app/debug_log.h"
+#include "app/menu_table.h"
+#include "app/status_report.h"
+#include "support/test_env.h"
+
+// The toolkit keeps caches for the life of the process; leaks are checked in the
+// display-free tests.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+void process_pending_events() {
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    mw = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
+    mw->Show(true);
+    // The tests drive the tick themselves.
+    mw->tick_timer().Stop();
+    process_pending_events();
+  }
+  void TearDown() override {
+    if (brel_mw::main_window() == mw) mw->Destroy();
+    process_pending_events();
+    set_debug_level(1);
+  }
+  std::string log_text() const { return skiff_test::read_file(log_path); }
+  void start_log(int level) {
+    log_path = skiff_test::capture_debug_log();
+    set_debug_level(level);
+  }
+  brel_mw *mw = nullptr;
+  std::string log_path;
+};
+
+TEST_F(MainWindow, FrameTitleSizeNameIconAndTimers) {
+  EXPECT_EQ(mw->GetTitle(), "Vellmoor");
+  EXPECT_EQ(mw->GetSize(), wxSize(984, 728));
+  EXPECT_EQ(mw->GetName(), "brel frame Vellmoor");
+  EXPECT_EQ(brel_mw::main_window(), mw);
+  EXPECT_TRUE(brel_mw::construction_finished());
+
+  const wxIcon icon = mw->GetIcons().GetIcon(wxSize(32, 32), wxIconBundle::FALLBACK_NONE);
+  ASSERT_TRUE(icon.IsOk());
+  EXPECT_EQ(icon.GetWidth(), 32);
+  EXPECT_EQ(icon.GetHeight(), 32);
+
+  struct timer_case {
+    wxTimer &timer;
+    int id;
+    int interval;
+  };
+  const timer_case timers[] = {{mw->tick_timer(), 112, 20}, {mw->ping_timer(), 113, 15000}, {mw->save_timer(), 114, 300000}};
+  for (const timer_case &t : timers) {
+    EXPECT_EQ(t.timer.GetId(), t.id);
+    EXPECT_EQ(t.timer.GetInterval(), t.interval);
+    EXPECT_FALSE(t.timer.IsOneShot());
+  }
+  EXPECT_TRUE(mw->ping_timer().IsRunning());
+  EXPECT_TRUE(mw->save_timer().IsRunning());
+}
+
+wxItemKind expected_kind(menu_kind kind) {
+  switch (kind) {
+    case menu_kind::check: return wxITEM_CHECK;
+    case menu_kind::radio: return wxITEM_RADIO;
+    case menu_kind::separator: return wxITEM_SEPARATOR;
+    default: return wxITEM_NORMAL;
+  }
+}
+
+// Walks the toolkit's menus in order alongside the table.
+void compare_menu(wxMenu *menu, int &index, const mw_settings &settings) {
+  for (wxMenuItem *item : menu->GetMenuItems()) {
+    const menu_entry &entry = menu_table_entry(index);
+    SCOPED_TRACE(testing::Message() << "table entry " << index);
+    if (item->IsSubMenu()) {
+      ASSERT_EQ(entry.kind, menu_kind::submenu);
+      EXPECT_EQ(item->GetItemLabel(), entry.label);
+      index++;
+      compare_menu(item->GetSubMenu(), index, settings);
+      continue;
+    }
+    ASSERT_NE(entry.kind, menu_kind::submenu);
+    ASSERT_NE(entry.kind, menu_kind::end);
+    EXPECT_EQ(item->GetKind(), expected_kind(entry.kind));
+    if (entry.kind != menu_kind::separator) {
+      EXPECT_EQ(item->GetId(), entry.command);
+      EXPECT_EQ(item->GetItemLabel(), entry.label);
+      EXPECT_TRUE(item->GetHelp().empty());
+      EXPECT_EQ(item->IsEnabled(), menu_entry_enabled(index, settings));
+    }
+    if (entry.kind == menu_kind::check || entry.kind == menu_kind::radio) {
+      EXPECT_EQ(item->IsChecked(), menu_entry_marked(index, settings)) << entry.label;
+    }
+    index++;
+  }
+  ASSERT_EQ(menu_table_entry(index).kind, menu_kind::end);
+  index++;
+}
+
+void compare_menu_bar(wxMenuBar *bar, const mw_settings &settings) {
+  int index = 0;
+  for (size_t m = 0; m < bar->GetMenuCount(); m++) {
+    ASSERT_EQ(menu_table_entry(index).kind, menu_kind::menu);
+    EXPECT_EQ(bar->GetMenuLabel(m), menu_table_entry(index).label);
+    index++;
+    compare_menu(bar->GetMenu(m), index, settings);
+  }
+  EXPECT_EQ(index, menu_table_size());
+}
+
+TEST_F(MainWindow, MenuBarMatchesTheTable) {
+  wxMenuBar *bar = mw->GetMenuBar();
+  ASSERT_EQ(bar, mw->menu_bar());
+  ASSERT_EQ(bar->GetMenuCount(), 7u);
+  EXPECT_EQ(bar->GetMenuLabel(3), "&Popups");
+  compare_menu_bar(bar, mw_settings{});
+
+  wxMenu *popups = bar->GetMenu(3);
+  ASSERT_EQ(popups->GetMenuItemCount(), 1u);
+  EXPECT_EQ(popups->FindItemByPosition(0)->GetItemLabel(), "Not Connected");
+  EXPECT_FALSE(popups->FindItemByPosition(0)->IsEnabled());
+  EXPECT_TRUE(bar->FindItem(46)->GetItemLabel() == "Brown");
+}
+
+TEST_F(MainWindow, MarksFollowOtherSettingsThroughTheToolkit) {
+  mw_settings s;
+  s.theme_bg_setting = 4;       // Bubbles, not Maze3
+  s.current_theme = 40;         // Brown
+  s.current_background_theme = 7;  // no such theme: the first item stays marked
+  s.current_layout = 0;
+  s.font_colors_setting = 2;
+  s.status_bar = false;
+  s.system_audio_enable = false;
+  brel_menu_bar *bar = new brel_menu_bar();
+  wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "menu marks");
+  frame->SetMenuBar(bar);
+  bar->apply_marks(s);
+  bar->apply_enabled(s);
+  EXPECT_TRUE(bar->FindItem(59)->IsChecked());
+  EXPECT_FALSE(bar->FindItem(58)->IsChecked());
+  EXPECT_TRUE(bar->FindItem(46)->IsChecked());
+  EXPECT_FALSE(bar->FindItem(51)->IsChecked());
+  EXPECT_TRUE(bar->FindItem(36)->IsChecked());
+  EXPECT_TRUE(bar->FindItem(7)->IsChecked());
+  EXPECT_TRUE(bar->FindItem(62)->IsChecked());
+  EXPECT_FALSE(bar->FindItem(14)->IsChecked());
+  EXPECT_FALSE(bar->FindItem(34)->IsChecked());
+  compare_menu_bar(bar, s);
+  frame->Destroy();
+}
+
+TEST_F(MainWindow, MapSizeItemsOnlyWhileTheMapIsShown) {
+  for (bool shown : {false, true, false}) {
+    mw->menu_bar()->enable_map_size_items(shown);
+    for (int command = 71; command <= 75; command++) EXPECT_EQ(mw->menu_bar()->IsEnabled(command), shown);
+    EXPECT_TRUE(mw->menu_bar()->IsEnabled(70));
+  }
+}
+
+TEST_F(MainWindow, StatusReportWaitsForLogin) {
+  mw->request_status_report();
+  mw->tick();
+  EXPECT_EQ(mw->last_sent_command(), "");
+  EXPECT_TRUE(mw->status_report_requested());
+
+  mw->settings().channel_window_enable = true;
+  mw->set_login_state(login_logged_in);
+  mw->tick();
+  EXPECT_EQ(mw->last_sent_command(), build_status_report(mw->settings()));
+  EXPECT_EQ(mw->last_sent_command().rfind("sklstatus ", 0), 0u);
+  EXPECT_FALSE(mw->status_report_requested());
+
+  // Nothing more until the next change.
+  mw->send_command("", false);
+  mw->tick();
+  EXPECT_EQ(mw->last_sent_command(), "");
+}
+
+TEST_F(MainWindow, QueuedClientMessagesPrintOnTheNextTick) {
+  mw->queue_client_message("first ");
+  mw->queue_client_message("second");
+  EXPECT_EQ(mw->message_log().text(), "");
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text(), "\nfirst second");
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text(), "\nfirst second");
+}
+
+TEST_F(MainWindow, RefusedAddressesBringTheApology) {
+  start_log(2);
+  EXPECT_EQ(mw->open_browser("ftp://vellmoor.invalid/"), 0);
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text(), "\n\n\nSorry, but I can't seem open your browser.\nftp://vellmoor.invalid/\n\n");
+
+  // A deferred address is opened (and refused) on the next tick; the messages
+  // of that tick are already printed, so the apology follows one tick later.
+  mw->open_url("javascript:alert(1)");
+  EXPECT_NE(log_text().find("open_url() - 'javascript:alert(1)'.\n"), std::string::npos);
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text().find("javascript"), std::string::npos);
+  mw->tick();
+  EXPECT_NE(mw->message_log().text().find("\njavascript:alert(1)\n\n"), std::string::npos);
+}
+
+TEST_F(MainWindow, FocusReturnsFromPanelsButNotFromFloatingFrames) {
+  start_log(2);
+  EXPECT_EQ(transfer_focus_main(nullptr), 0);
+  EXPECT_NE(log_text().find("Error in transfer_focus_main() - null w?\n"), std::string::npos);
+
+  wxPanel *outer = new wxPanel(mw);
+  wxPanel *inner = new wxPanel(outer);
+  wxPanel *focus_catcher = new wxPanel(mw);
+  mw->set_input_line(focus_catcher);
+  EXPECT_EQ(transfer_focus_main(inner), 1);
+  EXPECT_TRUE(focus_restore_requested());
+  mw->tick();
+  EXPECT_FALSE(focus_restore_requested());
+
+  wxFrame *floating = new wxFrame(mw, wxID_ANY, "floating", wxDefaultPosition, wxDefaultSize,
+                                  wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT);
+  wxPanel *in_floating = new wxPanel(floating);
+  EXPECT_EQ(transfer_focus_main(in_floating), 0);
+  EXPECT_FALSE(focus_restore_requested());
+
+  wxFrame *separate = new wxFrame(nullptr, wxID_ANY, "separate");
+  wxPanel *in_separate = new wxPanel(separate);
+  EXPECT_EQ(transfer_focus_main(in_separate), 1);
+  EXPECT_FALSE(focus_restore_requested());
+  mw->set_input_line(nullptr);
+  floating->Destroy();
+  separate->Destroy();
+}
+
+class counting_animation : public brel_animated {
+ public:
+  int total_ms = 0;
+  bool animation_callback(int elapsed_ms) override {
+    total_ms += elapsed_ms;
+    return true;
+  }
+};
+
+TEST_F(MainWindow, EachTickAdvancesAnimationsBy20Ms) {
+  counting_animation animation;
+  start_animation(&animation);
+  for (int i = 0; i < 3; i++) mw->tick();
+  EXPECT_EQ(animation.total_ms, 60);
+  stop_animation(&animation);
+}
+
+TEST_F(MainWindow, CloseIsVetoedThenTheWindowGoesOnTheNinthTick) {
+  start_log(2);
+  EXPECT_FALSE(mw->Close(false));  // vetoed
+  process_pending_events();
+  ASSERT_EQ(brel_mw::main_window(), mw);  // not destroyed by the close request
+  EXPECT_EQ(mw->exit_countdown().value(), 10);
+  EXPECT_NE(log_text().find("brel_mw system_shutdown_handler.\n"), std::string::npos);
+  for (int i = 0; i < 8; i++) mw->tick();
+  EXPECT_EQ(mw->exit_countdown().value(), 2);
+  EXPECT_FALSE(mw->IsBeingDeleted());
+  mw->tick();
+  EXPECT_NE(log_text().find("brel_mw::shutdown - requested exit\n"), std::string::npos);
+  process_pending_events();
+  EXPECT_EQ(brel_mw::main_window(), nullptr);
+  EXPECT_FALSE(brel_mw::construction_finished());
+}
+
+TEST_F(MainWindow, TheTenthTickEndsTheProcessWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        mw->system_shutdown_handler();
+        for (int i = 0; i < 10; i++) mw->tick();
+        fprintf(stderr, "still running\n");
+        exit(3);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MainWindow, ResizeRecordsTheSizeAndIgnoresRepeats) {
+  start_log(2);
+  mw->SetClientSize(800, 600);
+  for (int i = 0; i < 100 && mw->recorded_client_size().width() != 800; i++) {
+    process_pending_events();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(mw->recorded_client_size().width(), 800);
+  EXPECT_EQ(mw->recorded_client_size().height(), 600);
+  EXPECT_EQ(mw->last_layout().main_scrollback.rect.height, 600 - 48 - 46 - 21 - 42);
+
+  wxSizeEvent repeat(mw->GetSize(), mw->GetId());
+  repeat.SetEventObject(mw);
+  mw->GetEventHandler()->ProcessEvent(repeat);
+  EXPECT_NE(log_text().find("brel_mw::OnResize() - ignoring double resize.\n"), std::string::npos);
+}
+
+}  // namespace
