@@ -21,3 +21,4 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_layout.cpp
   src/app/brel_mw_services.cpp
 )
+list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
