@@ -95,6 +95,8 @@ void brel_game_connection::print_disconnect_message(const char *message) {
 }
 
 void brel_game_connection::drop_connection(const char *message) {
+  // The loss is reported here, whoever drops: the next tick must not report it again.
+  was_connected_ = false;
   socket_.close();
   reset_connection_state();
   login_state_ = LOGIN_NONE;
@@ -116,7 +118,6 @@ void brel_game_connection::socket_handler() {
   if (!(state & TCP_STATE_CONNECTED)) {
     if (get_debug_level() > 0) debug_print("brel_mw::socket_handler() - abnormal connection failure?\n");
     drop_connection("Connection to server lost.");
-    was_connected_ = false;
     return;
   }
   if (!read_available()) return;
@@ -132,10 +133,11 @@ bool brel_game_connection::read_available() {
     if (count == 0) return true;
     if (count < 0) {
       drop_connection(socket_.read_status() != 0 ? "Connection to server lost." : "Connection closed by server.");
-      was_connected_ = false;
       return false;
     }
     observer_.chunk_received(read_buffer_, count);
+    // What the chunk set off may have dropped the connection already.
+    if (!was_connected_) return false;
     if (clock_() - started >= read_budget_ms) return true;
   }
 }
@@ -145,7 +147,6 @@ void brel_game_connection::write_buffered() {
   int count = socket_.nonblocking_write(outgoing_.data(), outgoing_.fill());
   if (count < 0) {
     drop_connection("Connection to server lost.");
-    was_connected_ = false;
     return;
   }
   outgoing_.consume(count);

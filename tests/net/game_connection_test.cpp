@@ -211,6 +211,23 @@ TEST(GameConnectionStream, PeerEndingTheStreamIsReportedOnceAndResetsState) {
   EXPECT_EQ(link.observer.events, expected);
 }
 
+TEST(GameConnectionStream, DroppingOnPurposeIsNotReportedAgainAsLost) {
+  socketpair_link link;
+  // Once between ticks (a typed command), once while a chunk is being parsed.
+  link.connection.drop_connection("Disconnecting.");
+  tick(link.connection, 5);
+  EXPECT_EQ(link.observer.count("Disconnecting."), 1);
+
+  socketpair_link parsing;
+  parsing.observer.on_chunk = [&](int) { parsing.connection.drop_connection("Disconnecting."); };
+  ASSERT_EQ(write(parsing.server, "quit\n", 5), 5);
+  tick(parsing.connection, 5);
+  EXPECT_EQ(parsing.observer.received, "quit\n");
+  EXPECT_EQ(parsing.observer.count("Disconnecting."), 1);
+  for (const recording_connection_observer *observer : {&link.observer, &parsing.observer})
+    EXPECT_EQ(observer->count("Connection"), 0) << observer->text;
+}
+
 class GameConnectionTls : public ::testing::Test {
  protected:
   void SetUp() override {

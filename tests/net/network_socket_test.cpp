@@ -191,36 +191,53 @@ class TlsSocket : public ::testing::Test {
   void TearDown() override { shutdown_ssl(); }
 };
 
+// Reads until text has arrived or the connection ends; what was read.
+std::string read_until(brel_tcp_socket &socket, const std::string &text) {
+  std::string got;
+  char buffer[64];
+  for (int i = 0; i < 100 && got.find(text) == std::string::npos; ++i) {
+    int n = socket.read_with_timeout(buffer, sizeof(buffer), 100);
+    if (n < 0) break;
+    got.append(buffer, n);
+  }
+  return got;
+}
+
 TEST_F(TlsSocket, VerifiedHandshakeCarriesDataBothWays) {
   const char *serve_once = R"({"send": "hello\n"}, {"expect": "^ping$"}, {"send": "pong\n"})";
   test_game_server server(std::string("[") + serve_once + R"(, {"accept": true}, )" + serve_once + "]");
   ASSERT_GT(server.port(), 0);
-  for (const char *name : {"localhost", "127.0.0.1"}) {
-    SCOPED_TRACE(name);
+  struct row {
+    const char *name;
+    bool blocking;
+  } rows[] = {{"localhost", false}, {"127.0.0.1", true}};
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.name);
     brel_tcp_socket socket;
     socket.enable_ssl();
-    socket.set_peer_name(name);
-    ASSERT_EQ(socket.connect_with_timeout(loopback_address(), server.port(), 5000), 1);
-    EXPECT_EQ(socket.get_state(), TCP_STATE_CONNECTED);
-    std::string got;
-    char buffer[64];
-    while (got.find("hello\n") == std::string::npos) {
-      int n = socket.read_with_timeout(buffer, sizeof(buffer), 5000);
-      ASSERT_GE(n, 0);
-      got.append(buffer, n > 0 ? n : 0);
+    socket.set_peer_name(r.name);
+    if (r.blocking) {
+      ASSERT_EQ(socket.connect_with_timeout(loopback_address(), server.port(), 5000), 1);
+    } else {
+      // Connect and handshake advance through get_state alone.
+      ASSERT_GE(socket.start_nonblocking_connect(loopback_address(), server.port()), 0);
+      int state = 0;
+      for (int i = 0; i < 1000 && state != TCP_STATE_CONNECTED && state != TCP_STATE_CLOSED; ++i) {
+        state = socket.get_state();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ASSERT_EQ(state, TCP_STATE_CONNECTED) << socket.last_error();
     }
-    EXPECT_EQ(got, "hello\n");
+    EXPECT_EQ(read_until(socket, "hello\n"), "hello\n");
     EXPECT_EQ(socket.write_with_timeout("ping\n", 5, 5000), 5);
     ASSERT_TRUE(server.wait_for_received("ping\n", 5000));
-    int n = 0;
-    while ((n = socket.read_with_timeout(buffer, sizeof(buffer), 5000)) == 0) {
-    }
-    EXPECT_EQ(std::string(buffer, n > 0 ? n : 0), "pong\n");
+    EXPECT_EQ(read_until(socket, "pong\n"), "pong\n");
     socket.close();
   }
 }
 
 TEST_F(TlsSocket, UntrustedOrMisnamedServersEndTheHandshake) {
+  std::string log = capture_debug_log();
   struct row {
     const char *certificate;
     const char *peer_name;
@@ -245,6 +262,11 @@ TEST_F(TlsSocket, UntrustedOrMisnamedServersEndTheHandshake) {
     EXPECT_NE(socket.get_state(), TCP_STATE_CONNECTED);
     socket.close();
   }
+  brel_client_debug_logfile_close();
+  std::string text = read_file(log);
+  for (const char *reason : {"certificate has expired", "self-signed certificate", "hostname mismatch",
+                             "IP address mismatch", "no valid server name to verify"})
+    EXPECT_NE(text.find(reason), std::string::npos) << reason << " in\n" << text;
 }
 
 TEST_F(TlsSocket, SilentServerHitsTheHandshakeLimit) {
