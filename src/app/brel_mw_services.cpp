@@ -1,9 +1,10 @@
 // Services the main window offers the rest of the program: client messages,
 // the browser, keyboard focus, fonts and themes, and the save hooks.
-#include <wx/utils.h>
+#include <string>
 
 #include "app/brel_mw.h"
 #include "app/debug_log.h"
+#include "support/brel_browser.h"
 
 namespace {
 bool focus_restore_flag = false;
@@ -51,7 +52,9 @@ void brel_mw::open_url(const char *url) {
 
 int brel_mw::open_browser(const char *url) {
   const char *shown = url ? url : "";
-  if (is_browsable_url(shown) && wxLaunchDefaultBrowser(wxString::FromUTF8(shown))) return 1;
+  // An address without a scheme is taken as http.
+  const std::string address = brel_browser_address(shown);
+  if (is_browsable_url(address.c_str()) && brel_http_fork(address.c_str())) return 1;
   if (get_debug_level() > 1) debug_print("open_browser() - unable to open '%s'.\n", shown);
   queue_client_message("\n");
   queue_client_message("\n");

@@ -34,8 +34,8 @@ class pending_url {
 };
 
 // Only plain http and https addresses go to the browser, and only when they hold
-// no blank, quote, backslash or control character that a launcher could split
-// or interpret.
+// no blank, quote, backslash or control character that the launcher script or
+// the browser could split or interpret.
 bool is_browsable_url(const char *url);
 
 // Where the client's own messages are printed: the main scrollback once it

@@ -2,6 +2,7 @@
 // built it, the tick's services and the close path.
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -215,12 +216,12 @@ TEST_F(MainWindow, RefusedAddressesBringTheApology) {
 
   // A deferred address is opened (and refused) on the next tick; the messages
   // of that tick are already printed, so the apology follows one tick later.
-  mw->open_url("javascript:alert(1)");
-  EXPECT_NE(log_text().find("open_url() - 'javascript:alert(1)'.\n"), std::string::npos);
+  mw->open_url("file:///etc/passwd");
+  EXPECT_NE(log_text().find("open_url() - 'file:///etc/passwd'.\n"), std::string::npos);
   mw->tick();
-  EXPECT_EQ(mw->message_log().text().find("javascript"), std::string::npos);
+  EXPECT_EQ(mw->message_log().text().find("file:"), std::string::npos);
   mw->tick();
-  EXPECT_NE(mw->message_log().text().find("\njavascript:alert(1)\n\n"), std::string::npos);
+  EXPECT_NE(mw->message_log().text().find("\nfile:///etc/passwd\n\n"), std::string::npos);
 }
 
 TEST_F(MainWindow, FocusReturnsFromPanelsButNotFromFloatingFrames) {
@@ -250,6 +251,23 @@ TEST_F(MainWindow, FocusReturnsFromPanelsButNotFromFloatingFrames) {
   mw->set_input_line(nullptr);
   floating->Destroy();
   separate->Destroy();
+}
+
+TEST_F(MainWindow, DeferredAddressGoesToTheBrowserAsOneArgument) {
+  // A stand-in browser that writes down the arguments it was given.
+  const std::string dir = skiff_test::make_temp_dir("browser");
+  const std::string script = dir + "/browser", record = dir + "/opened";
+  skiff_test::write_file(script, "#!/bin/sh\nprintf '%s|' \"$@\" > " + record + ".part && mv " + record + ".part " + record + "\n");
+  chmod(script.c_str(), 0700);
+  setenv("SKIFF_BROWSER", script.c_str(), 1);
+
+  mw->open_url("vellmoor.invalid/maps?area=north&page=2");
+  mw->tick();
+  for (int i = 0; i < 500 && !skiff_test::file_exists(record); i++) wxMilliSleep(10);
+  unsetenv("SKIFF_BROWSER");
+  EXPECT_EQ(skiff_test::read_file(record), "http://vellmoor.invalid/maps?area=north&page=2|");
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text(), "");  // no apology
 }
 
 class counting_animation : public brel_animated {
