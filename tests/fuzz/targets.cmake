@@ -7,4 +7,5 @@ set(SKIFF_FUZZ_TARGETS
   char_config
   ansi_text
   net_queue
+  font_description
 )
