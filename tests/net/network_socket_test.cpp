@@ -284,6 +284,23 @@ TEST_F(TlsSocket, SilentServerHitsTheHandshakeLimit) {
   socket.close();
 }
 
+TEST(TlsContext, UnreadableExtraAnchorIsLoggedAndOnlyTheSystemStoreCounts) {
+  std::string log = capture_debug_log();
+  setenv("SKIFF_CA_FILE", "/nonexistent/ca.pem", 1);
+  EXPECT_EQ(init_ssl(), 1);
+  test_game_server server("[]");
+  brel_tcp_socket socket;
+  socket.enable_ssl();
+  socket.set_peer_name("localhost");
+  EXPECT_EQ(socket.connect_with_timeout(loopback_address(), server.port(), 5000), -1);
+  socket.close();
+  unsetenv("SKIFF_CA_FILE");
+  shutdown_ssl();
+  brel_client_debug_logfile_close();
+  EXPECT_NE(read_file(log).find("Error in init_ssl(), unable to load trusted certificates from '/nonexistent/ca.pem'.\n"),
+            std::string::npos);
+}
+
 TEST(TlsWithoutContext, HandshakeCannotStartAndSocketStaysUnconnected) {
   shutdown_ssl();
   loopback_listener listener;

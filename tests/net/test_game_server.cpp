@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
+#include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -38,9 +39,13 @@ pid_t spawn(const std::vector<std::string> &args, const std::string &output = ""
   return pid;
 }
 
-bool fresh(const std::string &path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && time(nullptr) - st.st_mtime < 24 * 3600;
+// The test binary's directory, which lives as long as the build.
+std::string executable_dir() {
+  char path[4096];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (length <= 0) return sandbox_dir();
+  std::string full(path, length);
+  return full.substr(0, full.rfind('/'));
 }
 
 }  // namespace
@@ -56,19 +61,21 @@ int run_program(const char *const argv[]) {
 
 const std::string &test_cert_dir() {
   static std::string dir = [] {
-    // Shared by the many test processes of one build; made again after a day.
-    const char *build = getenv("SKIFF_TEST_BINARY_DIR");
-    std::string shared = std::string(build ? build : sandbox_dir().c_str()) + "/net-test-certs";
-    if (fresh(shared + "/selfsigned.pem")) return shared;
-    std::string made = make_temp_dir("certs");
+    // Shared by the many test processes of one build, one set per day. A set is
+    // made aside and renamed into place; when another process won that race, its
+    // set is used, so every process sees one consistent set.
+    char day[16];
+    time_t now = time(nullptr);
+    strftime(day, sizeof(day), "%Y%m%d", gmtime(&now));
+    std::string shared = executable_dir() + "/net-test-certs-" + day;
+    if (file_exists(shared + "/selfsigned.pem")) return shared;
+    std::string made = shared + ".making." + std::to_string(getpid());
     std::string script = source_dir() + "/tools/make_test_certs.sh";
     const char *argv[] = {"/bin/bash", script.c_str(), made.c_str(), nullptr};
     if (run_program(argv) != 0) return made;
-    std::string old = shared + ".old." + std::to_string(getpid());
-    rename(shared.c_str(), old.c_str());
-    if (rename(made.c_str(), shared.c_str()) != 0) return fresh(shared + "/selfsigned.pem") ? shared : made;
-    const char *remove_old[] = {"/bin/rm", "-rf", old.c_str(), nullptr};
-    run_program(remove_old);
+    if (rename(made.c_str(), shared.c_str()) == 0) return shared;
+    const char *remove_made[] = {"/bin/rm", "-rf", made.c_str(), nullptr};
+    run_program(remove_made);
     return shared;
   }();
   return dir;
