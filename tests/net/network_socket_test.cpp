@@ -68,6 +68,18 @@ TEST(TcpSocket, RefusedConnectEndsClosedWithRefusedCode) {
   EXPECT_EQ(socket.get_state(), TCP_STATE_CLOSED);
 }
 
+TEST(TcpSocket, UnansweredConnectTimesOut) {
+  // With a backlog of 0 and one connection already queued, the next SYN goes unanswered.
+  loopback_listener full(0);
+  brel_tcp_socket filler;
+  ASSERT_EQ(filler.connect_with_timeout(loopback_address(), full.port, 2000), 1);
+  brel_tcp_socket socket;
+  EXPECT_EQ(socket.connect_with_timeout(loopback_address(), full.port, 300), -1);
+  EXPECT_EQ(socket.last_error(), -41);
+  EXPECT_EQ(socket.get_state(), TCP_STATE_CLOSED);
+  filler.close();
+}
+
 TEST(TcpSocket, NonblockingConnectIsCompletedByGetState) {
   loopback_listener listener;
   brel_tcp_socket socket;
