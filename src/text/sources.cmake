@@ -9,6 +9,11 @@ list(APPEND SKIFF_CORE_SOURCES
   src/text/render_list.cpp
   src/text/ansi_interpreter.cpp
   src/text/ansi_debug_fill.cpp
+  src/text/brel_transparent_window.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
+  src/text/brel_embedded_window.cpp
+  src/text/brel_textctrl.cpp
+  src/text/brel_ansi_display.cpp
+  src/text/brel_main_window.cpp
 )

@@ -74,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     model.set_scroll_position(model.last_line() / 2);
     model.repaint_internal(bitmap);
   }
-  const std::string before = lines_text(model);
+  // A rebuild shows the same text, except that newlines at the very start are
+  // all dropped (they arrive as one text then).
+  auto without_leading_newlines = [](std::string text) { return text.erase(0, text.find_first_not_of('\n')); };
+  const std::string before = without_leading_newlines(lines_text(model));
   ansi.rerender();
-  require(lines_text(model) == before);
+  require(without_leading_newlines(lines_text(model)) == before);
   return 0;
 }

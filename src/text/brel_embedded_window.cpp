@@ -1,0 +1,57 @@
+#include "text/brel_embedded_window.h"
+
+#include <algorithm>
+#include <wx/dcclient.h>
+
+#include "app/debug_log.h"
+#include "automap/brel_bitmap_wx.h"
+
+wxBEGIN_EVENT_TABLE(brel_embedded_window, wxWindow)
+  EVT_PAINT(brel_embedded_window::OnPaint)
+  EVT_ERASE_BACKGROUND(brel_embedded_window::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+brel_embedded_window::brel_embedded_window(wxWindow *parent, wxWindowID id, const wxPoint &position,
+                                           const wxSize &size, long style, const wxString &name)
+    : wxWindow(parent, id, position, size, style | wxFULL_REPAINT_ON_RESIZE, name),
+      back_buffer_(std::max(size.GetWidth(), 1), std::max(size.GetHeight(), 1)) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+bool brel_embedded_window::animation_callback(int) {
+  if (get_debug_level() > 0)
+    debug_print("Error in brel_embedded_window::animation_callback(), this handler should never be called.\n");
+  return false;
+}
+
+bool brel_embedded_window::size_back_buffer(int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (w == back_buffer_.width() && h == back_buffer_.height()) return false;
+  back_buffer_ = brel_bitmap(w, h);
+  return true;
+}
+
+void brel_embedded_window::set_client_size(int w, int h) {
+  const bool recreated = size_back_buffer(w, h);
+  SetClientSize(back_buffer_.width(), back_buffer_.height());
+  layout_changed(recreated);
+}
+
+void brel_embedded_window::set_geometry(int x, int y, int w, int h) {
+  const bool recreated = size_back_buffer(w, h);
+  SetSize(x, y, back_buffer_.width(), back_buffer_.height());
+  layout_changed(recreated);
+}
+
+void brel_embedded_window::force_relayout() { layout_changed(true); }
+
+void brel_embedded_window::OnPaint(wxPaintEvent &) {
+  wxPaintDC dc(this);
+  if (!IsShown()) return;
+  render(back_buffer_);
+  dc.DrawBitmap(brel_bitmap_to_wx(back_buffer_), 0, 0, false);
+}
+
+// Every pixel is painted from the back buffer; erasing first would only flicker.
+void brel_embedded_window::OnEraseBackground(wxEraseEvent &) {}

@@ -1,0 +1,73 @@
+// A main scrollback shown in a frame on a real X server: coloured game text
+// must reach the screen in the scheme's colour, on the display's background.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "config/program_fonts.h"
+#include "text/brel_main_window.h"
+
+namespace {
+
+void let_the_toolkit_run() {
+  for (int i = 0; i < 20; ++i) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+}
+
+wxImage grab(wxWindow *window) {
+  const wxSize size = window->GetClientSize();
+  wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+  wxMemoryDC memory(bitmap);
+  wxClientDC screen(window);
+  memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &screen, 0, 0);
+  memory.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+TEST(MainWindowGui, ColouredTextReachesTheScreen) {
+  create_program_fonts();
+  wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "scrollback", wxPoint(0, 0), wxSize(500, 300));
+  brel_main_window *display = new brel_main_window(frame, wxID_ANY, wxPoint(0, 0), wxSize(480, 260));
+  frame->Show();
+  display->set_geometry(0, 0, 480, 260);
+  const char stream[] = "plain line\n\x1b[1m\x1b[31m########\x1b[0m\n";
+  display->receive_text(stream, (int)sizeof stream - 1);
+  display->Refresh(false);
+  display->text_control()->Refresh(false);
+  let_the_toolkit_run();
+
+  brel_textctrl *text = display->text_control();
+  ASSERT_EQ(text->GetPosition(), wxPoint(2, 2));  // inside the border
+  const wxImage image = grab(text);
+  const int line_height = text->model().line_height();
+  const int h = image.GetHeight();
+  // The red line is the one above the empty last line.
+  const int top = h - 2 * line_height - 1;
+  int red = 0, misplaced = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) == 254 && image.GetGreen(x, y) == 84 && image.GetBlue(x, y) == 84) {
+        ++red;
+        if (y < top || y >= top + line_height) ++misplaced;
+      }
+    }
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_EQ(misplaced, 0);
+  EXPECT_EQ(image.GetRed(0, 0) + image.GetGreen(0, 0) + image.GetBlue(0, 0), 0);  // black background
+
+  // The border around the text control: white outside, grey inside.
+  const wxImage whole = grab(display);
+  EXPECT_EQ(wxColour(whole.GetRed(0, 5), whole.GetGreen(0, 5), whole.GetBlue(0, 5)), wxColour(255, 255, 255));
+  EXPECT_EQ(wxColour(whole.GetRed(1, 5), whole.GetGreen(1, 5), whole.GetBlue(1, 5)), wxColour(128, 128, 128));
+  frame->Destroy();
+  let_the_toolkit_run();
+}
+
+}  // namespace
