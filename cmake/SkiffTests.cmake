@@ -11,18 +11,16 @@ function(skiff_add_test name)
     target_link_libraries(${name} PRIVATE skiff_gui GTest::gtest)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
     set(labels gui)
-    # The toolkit keeps caches for the life of the process; leaks are checked in the unit tests.
-    set(extra_env ";ASAN_OPTIONS=detect_leaks=0")
   else()
     target_link_libraries(${name} PRIVATE skiff_core GTest::gtest_main)
     set(labels unit)
-    set(extra_env "")
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_env.cpp)
-  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}"
-    ENVIRONMENT "SKIFF_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};SKIFF_TEST_BINARY_DIR=${PROJECT_BINARY_DIR}${extra_env}"
-    DISCOVERY_TIMEOUT 60)
+  # Built in, since a list of environment settings does not survive test discovery.
+  target_compile_definitions(${name} PRIVATE SKIFF_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SKIFF_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # skiff_add_fuzz_replay(name source corpus_dir) - builds a fuzz target with a plain

@@ -5,6 +5,9 @@
 #include <wx/init.h>
 #include <wx/image.h>
 
+// The toolkit keeps caches for the life of the process; leaks are checked in the unit tests.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
   // Listing the cases (done at build time) needs no display.

@@ -74,6 +74,17 @@ bool file_exists(const std::string &path) {
 
 std::string source_dir() {
   const char *dir = getenv("SKIFF_TEST_SOURCE_DIR");
+#ifdef SKIFF_TEST_SOURCE_DIR
+  if (!dir) dir = SKIFF_TEST_SOURCE_DIR;
+#endif
+  return dir ? dir : ".";
+}
+
+std::string binary_dir() {
+  const char *dir = getenv("SKIFF_TEST_BINARY_DIR");
+#ifdef SKIFF_TEST_BINARY_DIR
+  if (!dir) dir = SKIFF_TEST_BINARY_DIR;
+#endif
   return dir ? dir : ".";
 }
 

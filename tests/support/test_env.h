@@ -17,6 +17,8 @@ void write_file(const std::string &path, const std::string &contents);
 bool file_exists(const std::string &path);
 // The project's source directory (for fixtures and tools).
 std::string source_dir();
+// The build directory the tests belong to.
+std::string binary_dir();
 
 // Sends the debug log to a fresh file in the sandbox and returns its path.
 std::string capture_debug_log();
