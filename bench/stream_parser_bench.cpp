@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "net/brel_stream_parser.h"
 
@@ -112,6 +113,7 @@ BENCHMARK(BM_ByteSwitchCeiling);
 // Prints parser throughput as a share of the byte-switch loop's.
 class ratio_reporter : public benchmark::ConsoleReporter {
  public:
+  ratio_reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run> &runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
@@ -131,8 +133,8 @@ int main(int argc, char **argv) {
   ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.parser_rate > 0 && reporter.ceiling_rate > 0)
-    printf("parser / byte-switch loop: %.2f (%.0f MB/s vs %.0f MB/s)\n", reporter.parser_rate / reporter.ceiling_rate,
-           reporter.parser_rate / 1e6, reporter.ceiling_rate / 1e6);
+    printf("parser / byte-switch loop: %.2f (%.0f MiB/s vs %.0f MiB/s)\n", reporter.parser_rate / reporter.ceiling_rate,
+           reporter.parser_rate / 1048576.0, reporter.ceiling_rate / 1048576.0);
   benchmark::Shutdown();
   return 0;
 }
