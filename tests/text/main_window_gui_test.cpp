@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include <vector>
+
 #include "config/program_fonts.h"
 #include "text/brel_main_window.h"
 
@@ -66,6 +68,37 @@ TEST(MainWindowGui, ColouredTextReachesTheScreen) {
   const wxImage whole = grab(display);
   EXPECT_EQ(wxColour(whole.GetRed(0, 5), whole.GetGreen(0, 5), whole.GetBlue(0, 5)), wxColour(255, 255, 255));
   EXPECT_EQ(wxColour(whole.GetRed(1, 5), whole.GetGreen(1, 5), whole.GetBlue(1, 5)), wxColour(128, 128, 128));
+  frame->Destroy();
+  let_the_toolkit_run();
+}
+
+// Records what the base class tells it.
+class recording_window : public brel_embedded_window {
+ public:
+  explicit recording_window(wxWindow *parent) : brel_embedded_window(parent, wxID_ANY, wxPoint(0, 0), wxSize(30, 20)) {}
+  void layout_changed(bool recreated) override { calls.push_back(recreated); }
+  void render(brel_bitmap &bitmap) override { bitmap.Clear(rgb_color(0, 0, 200)); }
+  std::vector<bool> calls;
+};
+
+TEST(EmbeddedWindowGui, BackBufferFollowsTheSizeAndPaintsTheWindow) {
+  wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "panel", wxPoint(0, 0), wxSize(200, 200));
+  recording_window *window = new recording_window(frame);
+  frame->Show();
+  window->set_geometry(5, 6, 30, 20);  // the size it already has
+  window->set_geometry(5, 6, 40, 25);
+  window->set_client_size(0, -3);      // raised to 1 x 1
+  window->force_relayout();
+  EXPECT_EQ(window->calls, (std::vector<bool>{false, true, true, true}));
+  EXPECT_EQ(window->back_buffer().width(), 1);
+  EXPECT_EQ(window->back_buffer().height(), 1);
+
+  window->set_geometry(5, 6, 40, 25);
+  EXPECT_EQ(window->GetPosition(), wxPoint(5, 6));
+  window->Refresh(false);
+  let_the_toolkit_run();
+  const wxImage image = grab(window);
+  EXPECT_EQ(wxColour(image.GetRed(39, 24), image.GetGreen(39, 24), image.GetBlue(39, 24)), wxColour(0, 0, 200));
   frame->Destroy();
   let_the_toolkit_run();
 }
