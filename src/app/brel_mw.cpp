@@ -7,7 +7,10 @@
 #include "app/brel_menu_bar.h"
 #include "app/debug_log.h"
 #include "app/menu_table.h"
+#include "app/mw_settings_source.h"
 #include "app/status_report.h"
+#include "config/sconfig.h"
+#include "config/system_config.h"
 
 namespace {
 brel_mw *the_main_window = nullptr;
@@ -38,6 +41,7 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
       save_timer_(this, brel_save_timer_id) {
   the_main_window = this;
   construction_done = false;
+  refresh_settings();
 
   menu_bar_ = new brel_menu_bar();
   SetMenuBar(menu_bar_);
@@ -67,6 +71,11 @@ brel_mw::~brel_mw() {
   }
 }
 
+void brel_mw::refresh_settings() {
+  SConfig &store = SConfig::instance();
+  if (store.current()) settings_ = read_mw_settings(store, system_config());
+}
+
 void brel_mw::OnTimer(wxTimerEvent &) { tick(); }
 
 void brel_mw::tick() {
@@ -93,6 +102,7 @@ void brel_mw::socket_handler() {
 void brel_mw::send_status_report_if_due() {
   if (login_state_ != login_logged_in || !status_report_flag_) return;
   status_report_flag_ = false;
+  refresh_settings();
   send_command(build_status_report(settings_).c_str(), false);
 }
 

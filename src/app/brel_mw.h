@@ -76,6 +76,9 @@ class brel_mw : public brel_frame {
 
   // --- State shared with the game connection and the configuration store ---
   mw_settings &settings() { return settings_; }
+  // Re-reads the settings from the configuration store once it holds a current
+  // character config; until then the window keeps its own defaults.
+  void refresh_settings();
   int login_state() const { return login_state_; }
   void set_login_state(int state) { login_state_ = state; }
   // A reported setting changed (or a login happened): report on the next tick.

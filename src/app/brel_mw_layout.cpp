@@ -8,6 +8,7 @@ panel_preferred_sizes brel_mw::preferred_sizes() const {
 }
 
 void brel_mw::layout_panels() {
+  refresh_settings();
   int width = 0, height = 0;
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);

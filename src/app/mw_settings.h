@@ -44,4 +44,6 @@ struct mw_settings {
   // System config.
   bool system_audio_enable = true;
   int voting_reminders = 0;
+
+  bool operator==(const mw_settings &) const = default;
 };

@@ -22,3 +22,4 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_services.cpp
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
+list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)

@@ -14,11 +14,8 @@
 #include "app/debug_log.h"
 #include "app/menu_table.h"
 #include "app/status_report.h"
+#include "config/sconfig.h"
 #include "support/test_env.h"
-
-// The toolkit keeps caches for the life of the process; leaks are checked in the
-// display-free tests.
-extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -331,6 +328,23 @@ TEST_F(MainWindow, ResizeRecordsTheSizeAndIgnoresRepeats) {
   repeat.SetEventObject(mw);
   mw->GetEventHandler()->ProcessEvent(repeat);
   EXPECT_NE(log_text().find("brel_mw::OnResize() - ignoring double resize.\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Last in the file: once the store holds a current config it stays the source.
+TEST_F(MainWindow, SettingsComeFromTheStoreOnceItHoldsACharacter) {
+  mw->settings().status_bar = true;
+  SConfig &store = SConfig::instance();
+  store.setup_default_config(nullptr);
+  store.set_status_bar(0);
+  store.set_current_layout(1);
+  mw->layout_panels();
+  EXPECT_FALSE(mw->settings().status_bar);
+  EXPECT_EQ(mw->settings().current_layout, 1);
+  EXPECT_FALSE(mw->last_layout().status_bar.placed);
 }
 
 }  // namespace
