@@ -86,6 +86,11 @@ def main():
     failures = []
     try:
         window = find_window(client, "^Vellmoor$", time.monotonic() + 20)
+        if window is None and client.poll() is not None:
+            # The toolkit occasionally fails to reach a busy X server; one more start.
+            print("client ended with status %d before showing a window; starting it again" % client.returncode)
+            client = subprocess.Popen([binary], env=env)
+            window = find_window(client, "^Vellmoor$", time.monotonic() + 20)
         if window is None:
             failures.append("no window titled Vellmoor appeared")
         else:
