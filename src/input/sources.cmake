@@ -7,4 +7,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/input/input_panel_paint.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
+  src/input/brel_line_edit.cpp
+  src/input/brel_input_window.cpp
 )

@@ -8,6 +8,7 @@
 
 #include "app/client_commands.h"
 #include "input/brel_command_target.h"
+#include "input/input_line_logic.h"
 
 class recording_command_target : public brel_command_target {
  public:
@@ -19,6 +20,8 @@ class recording_command_target : public brel_command_target {
   bool unmasked = true;
   // When set, send_command runs the real command processor with this store.
   const SConfig *processor_config = nullptr;
+  // When set, the input line answers is_unmasked and print_history.
+  input_line_logic *input = nullptr;
 
   std::string display;
   std::vector<std::string> raw_lines;
@@ -91,8 +94,11 @@ class recording_command_target : public brel_command_target {
   void automap_larger() override { calls.push_back("automap_larger"); }
   void toggle_popup(int number) override { calls.push_back("popup " + std::to_string(number)); }
 
-  bool input_is_unmasked() override { return unmasked; }
-  void print_history() override { calls.push_back("history"); }
+  bool input_is_unmasked() override { return input ? input->is_unmasked() : unmasked; }
+  void print_history() override {
+    calls.push_back("history");
+    if (input) input->print_history();
+  }
 
   int redraws = 0;
 };

@@ -1,0 +1,126 @@
+// The input panel under a real X server: keys typed through the X server reach
+// the edit control, and finished lines reach the command processor.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "input/brel_input_window.h"
+#include "input/recording_command_target.h"
+
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+void process_pending_events() {
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+    wxMilliSleep(5);
+  }
+}
+
+class InputWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    config.setup_default_config(nullptr);
+    config.set_local_echo(1);
+    config.set_cmd_separator(0);
+    frame = new wxFrame(nullptr, wxID_ANY, "input test", wxPoint(50, 50), wxSize(500, 120));
+    window = new brel_input_window(frame, "main", target, config);
+    window->set_geometry(0, 0, 480, 40);
+    target.input = &window->line_edit()->logic();
+    target.processor_config = &config;
+    target.connected = true;
+    target.login = 2;
+    window->line_edit()->switch_history(2);
+    frame->Show(true);
+    frame->Raise();
+    process_pending_events();
+    // Without a window manager the keyboard follows the pointer.
+    wxPoint centre = window->line_edit()->GetScreenRect().GetPosition() + wxPoint(20, 10);
+    sim.MouseMove(centre);
+    window->line_edit()->SetFocus();
+    process_pending_events();
+  }
+  void TearDown() override {
+    frame->Destroy();
+    process_pending_events();
+  }
+  void type(const char *text) {
+    sim.Text(text);
+    process_pending_events();
+  }
+  void key(int code, int modifiers = wxMOD_NONE) {
+    sim.Char(code, modifiers);
+    process_pending_events();
+  }
+  std::string shown() { return std::string(window->line_edit()->GetValue().utf8_str()); }
+
+  SConfig config;
+  recording_command_target target;
+  wxFrame *frame = nullptr;
+  brel_input_window *window = nullptr;
+  wxUIActionSimulator sim;
+};
+
+TEST_F(InputWindow, TypedLineIsSentAndRecalled) {
+  EXPECT_EQ(window->GetName(), "main input window");
+  type("look");
+  ASSERT_EQ(shown(), "look");
+  key(WXK_RETURN);
+  EXPECT_EQ(target.raw_lines, strings{"look"});
+  EXPECT_NE(target.display.find(">{N}look{Y}<"), std::string::npos);
+  EXPECT_EQ(shown(), "");
+  key(WXK_UP);
+  EXPECT_EQ(shown(), "look");
+  key('s', wxMOD_CONTROL);
+  EXPECT_TRUE(target.main_locked);
+  EXPECT_EQ(shown(), "look");
+}
+
+TEST_F(InputWindow, KeypadKeysWalkAndArrowKeysDoNot) {
+  config.set_keypad_walking(1);
+  key(WXK_NUMPAD_UP);
+  // The toolkit's simulator has no keypad 5; the X server's own name for it does.
+  ASSERT_EQ(system("xdotool key KP_Begin"), 0);
+  process_pending_events();
+  key(WXK_UP);
+  key(WXK_NUMPAD_ADD);
+  EXPECT_EQ(target.raw_lines, (strings{"north", "scan -sk", "up"}));
+  key(WXK_NUMPAD_UP, wxMOD_SHIFT);
+  EXPECT_EQ(target.raw_lines.size(), 3u);
+}
+
+TEST_F(InputWindow, PasteInsertsClipboardTextAtTheCaret) {
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject("kill orc"));
+  wxTheClipboard->Close();
+  type("say ");
+  key('v', wxMOD_CONTROL);
+  EXPECT_EQ(shown(), "say kill orc");
+}
+
+TEST_F(InputWindow, FrameFlashesAndTheEditSitsInside) {
+  wxRect edit = window->line_edit()->GetRect();
+  EXPECT_EQ(edit, wxRect(2, 1, 476, 38));
+  window->flash_input_window();
+  EXPECT_TRUE(window->animation_listed());
+  brel_bitmap &buffer = window->back_buffer();
+  window->render(buffer);
+  EXPECT_EQ(buffer.GetPixel(1, 20), color_black);  // 16 steps left: even, black
+  EXPECT_TRUE(window->animation_callback(200));
+  window->render(buffer);
+  EXPECT_EQ(buffer.GetPixel(1, 20), color_white);
+  for (int i = 0; i < 15; i++) window->animation_callback(200);
+  EXPECT_FALSE(window->animation().active());
+  window->render(buffer);
+  EXPECT_EQ(buffer.GetPixel(1, 20), color_grey);
+}
+
+}  // namespace
