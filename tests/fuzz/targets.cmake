@@ -8,4 +8,5 @@ set(SKIFF_FUZZ_TARGETS
   ansi_text
   net_queue
   font_description
+  client_command
 )
