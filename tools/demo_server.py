@@ -29,7 +29,9 @@ IAC, DONT, DO, ECHO = 0xFF, 0xFE, 0xFD, 0x01
 
 
 def colour(code, text):
-    return f"{ESC}[{code}m{text}{ESC}[0m"
+    # The client understands one parameter per sequence, so bold and a colour are two.
+    codes = "".join(f"{ESC}[{part}m" for part in code.split(";"))
+    return f"{codes}{text}{ESC}[0m"
 
 
 def record(tag, payload=""):
@@ -165,7 +167,7 @@ class Session(threading.Thread):
         if name is None:
             return
         name = "".join(c for c in name.strip() if c.isalnum())[:20].capitalize() or "Wanderer"
-        self.send(f"Password: ")
+        self.send("\nPassword: ")
         self.send(bytes([IAC, DONT, ECHO]))
         if self.read_command() is None:
             return
@@ -199,6 +201,8 @@ class Session(threading.Thread):
         self.prompt()
 
     def command(self, line):
+        # Each answer starts on a line of its own, below the client's echo of the command.
+        self.send("\n")
         p = self.player
         words = line.split()
         if not words:

@@ -2,10 +2,18 @@
 
 #include <cstdlib>
 #include <wx/display.h>
+#include <wx/image.h>
 
 #include "app/brel_mw.h"
 #include "app/debug_log.h"
 #include "app/startup.h"
+#include "automap/brel_font_wx.h"
+#include "config/program_fonts.h"
+#include "config/sconfig.h"
+#include "config/system_config.h"
+#include "config/themes.h"
+#include "config/wx_settings_store.h"
+#include "net/brel_ssl_context.h"
 
 namespace {
 
@@ -28,12 +36,25 @@ screen_size measure_display(wxWindow *window) {
 bool brel_app::OnInit() {
   brel_client_set_autoopen_debug_logfile_name("vellmoor_skiff.txt");
   if (get_debug_level() > 1) debug_print("--------------------------- BOOT START --------------------------\n");
+  if (!init_ssl()) {
+    if (get_debug_level() > 0) debug_print("Boot failed, SSL startup is broken.\n");
+    exit(1);
+  }
   if (!brel_client_set_up_config_directory("Vellmoor")) {
     if (get_debug_level() > 0) debug_print("Boot failed, unable to get at system config directory.\n");
     exit(1);
   }
   brel_seed_program_random();
+  build_themes();
+  wxImage::AddHandler(new wxPNGHandler);
+  static brel_glyph_source_wx toolkit_glyphs;
+  brel_set_default_glyph_source(&toolkit_glyphs);
+  create_program_fonts();
+  install_wx_settings_store();
+  load_system_config();
   brel_read_command_line(argc, argv);
+  SConfig &config = SConfig::instance();
+  switch_themes(config.get_current_theme(), config.get_current_background_theme());
   brel_mw *main_window = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
   main_window->Show(true);
   SetTopWindow(main_window);

@@ -4,12 +4,16 @@
 #include <wx/dcclient.h>
 
 #include "app/animation.h"
+#include "app/brel_mw_link.h"
+#include "input/brel_input_window.h"
+#include "text/brel_main_window.h"
 #include "app/brel_menu_bar.h"
 #include "app/debug_log.h"
 #include "app/menu_table.h"
 #include "app/mw_settings_source.h"
 #include "app/status_report.h"
 #include "config/sconfig.h"
+#include "config/program_fonts.h"
 #include "config/system_config.h"
 
 namespace {
@@ -43,6 +47,14 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   construction_done = false;
   refresh_settings();
 
+  link_ = std::make_unique<brel_mw_link>(*this);
+  input_window_ = new brel_input_window(this, "main", *link_);
+  main_display_ = new brel_main_window(this, wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
+  main_display_->set_font(get_main_font());
+  display_sink_ = std::make_unique<mw_display_message_sink>(*link_);
+  message_sink_ = display_sink_.get();
+  set_input_line(input_window_->line_edit());
+
   menu_bar_ = new brel_menu_bar();
   SetMenuBar(menu_bar_);
   menu_bar_->apply_marks(settings_);
@@ -65,6 +77,9 @@ brel_mw::~brel_mw() {
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
+  // The panels go before the link they talk to.
+  DestroyChildren();
+  message_sink_ = &message_log_;
   if (the_main_window == this) {
     the_main_window = nullptr;
     construction_done = false;
@@ -95,12 +110,20 @@ void brel_mw::tick() {
   run_exit_countdown();
 }
 
-void brel_mw::socket_handler() {
-  // The game connection plugs in here: connect on the first tick, read, parse, write.
-}
+void brel_mw::socket_handler() { link_->socket_handler(); }
+
+int brel_mw::login_state() const { return link_->connection().login_state(); }
+void brel_mw::set_login_state(int state) { link_->connection().set_login_state(state); }
+
+brel_line_edit *brel_mw::line_edit() const { return input_window_ ? input_window_->line_edit() : nullptr; }
+
+brel_ansi_display *brel_mw::current_output_display() const { return main_display_; }
+
+// Popup diversions end here; until popups exist the main scrollback is the only output.
+void brel_mw::set_output_to_main() {}
 
 void brel_mw::send_status_report_if_due() {
-  if (login_state_ != login_logged_in || !status_report_flag_) return;
+  if (login_state() != login_logged_in || !status_report_flag_) return;
   status_report_flag_ = false;
   refresh_settings();
   send_command(build_status_report(settings_).c_str(), false);

@@ -2,6 +2,7 @@
 // panels out and runs the client from its 20 ms tick.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -13,6 +14,12 @@
 #include "app/startup.h"
 
 class brel_menu_bar;
+class brel_main_window;
+class brel_input_window;
+class brel_line_edit;
+class brel_mw_link;
+class brel_ansi_display;
+class brel_embedded_window;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -79,8 +86,8 @@ class brel_mw : public brel_frame {
   // Re-reads the settings from the configuration store once it holds a current
   // character config; until then the window keeps its own defaults.
   void refresh_settings();
-  int login_state() const { return login_state_; }
-  void set_login_state(int state) { login_state_ = state; }
+  int login_state() const;
+  void set_login_state(int state);
   // A reported setting changed (or a login happened): report on the next tick.
   void request_status_report() { status_report_flag_ = true; }
   bool status_report_requested() const { return status_report_flag_; }
@@ -90,6 +97,15 @@ class brel_mw : public brel_frame {
   // The input line takes the keyboard focus (when it exists).
   void focus_input_line();
   void set_input_line(wxWindow *input_line) { input_line_ = input_line; }
+
+  // --- Panels and the game link ---
+  brel_main_window *main_display() const { return main_display_; }
+  brel_input_window *input_window() const { return input_window_; }
+  brel_line_edit *line_edit() const;
+  brel_mw_link &link() { return *link_; }
+  // The display that receives game text while no channel diversion is on.
+  brel_ansi_display *current_output_display() const;
+  void set_output_to_main();
 
  private:
   void OnPingTimer(wxTimerEvent &event);
@@ -107,6 +123,7 @@ class brel_mw : public brel_frame {
   void record_popup_positions(bool close);
   void save_system_config();
   panel_preferred_sizes preferred_sizes() const;
+  void place(brel_embedded_window *panel, const panel_placement &placement);
 
   wxTimer tick_timer_;
   wxTimer ping_timer_;
@@ -115,7 +132,6 @@ class brel_mw : public brel_frame {
   brel_exit_countdown exit_countdown_;
 
   mw_settings settings_;
-  int login_state_ = login_none;
   bool status_report_flag_ = false;
   std::string last_sent_command_;
 
@@ -128,6 +144,11 @@ class brel_mw : public brel_frame {
   panel_layout last_layout_;
   brel_menu_bar *menu_bar_ = nullptr;
   wxWindow *input_line_ = nullptr;
+
+  std::unique_ptr<brel_mw_link> link_;
+  std::unique_ptr<client_message_sink> display_sink_;
+  brel_main_window *main_display_ = nullptr;
+  brel_input_window *input_window_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

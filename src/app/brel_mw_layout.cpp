@@ -1,6 +1,8 @@
 // The main window's layout pass and resize handling.
 #include "app/brel_mw.h"
 #include "app/debug_log.h"
+#include "input/brel_input_window.h"
+#include "text/brel_main_window.h"
 
 panel_preferred_sizes brel_mw::preferred_sizes() const {
   // Each panel reports its own size here as it joins the window.
@@ -12,7 +14,16 @@ void brel_mw::layout_panels() {
   int width = 0, height = 0;
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);
-  last_layout_ = compute_panel_layout(width, height, settings_, login_state_ == login_logged_in, preferred_sizes());
+  last_layout_ = compute_panel_layout(width, height, settings_, login_state() == login_logged_in, preferred_sizes());
+  place(input_window_, last_layout_.input_window);
+  place(main_display_, last_layout_.main_scrollback);
+}
+
+void brel_mw::place(brel_embedded_window *panel, const panel_placement &placement) {
+  if (!panel || !placement.placed) return;
+  const layout_rect &r = placement.rect;
+  panel->set_geometry(r.x, r.y, r.width, r.height);
+  panel->Show(placement.shown);
 }
 
 void brel_mw::OnResize(wxSizeEvent &) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/brel_mw.h"
+#include "app/brel_mw_link.h"
 #include "app/debug_log.h"
+#include "config/system_config.h"
 #include "support/brel_browser.h"
 
 namespace {
@@ -84,18 +86,14 @@ void brel_mw::apply_theme(bool rebuild_background) {
 }
 
 void brel_mw::send_command(const char *text, bool echo) {
-  // The command processor takes the line from here once it exists.
   last_sent_command_ = text ? text : "";
+  link_->send_command(text, echo);
 }
 
-void brel_mw::send_ping() {
-  // The game connection sends "skping" from here while logged in.
-}
+void brel_mw::send_ping() { link_->send_ping(); }
 
 void brel_mw::record_popup_positions(bool close) {
   // The popup manager records (and, before exit, closes) its windows here.
 }
 
-void brel_mw::save_system_config() {
-  // The configuration store saves the system config from here.
-}
+void brel_mw::save_system_config() { ::save_system_config(); }

@@ -30,8 +30,13 @@ void process_pending_events() {
 class MainWindow : public testing::Test {
  protected:
   void SetUp() override {
+    // The first tick connects: to a loopback port where nothing listens.
+    setenv("SKIFF_SERVER_HOST", "127.0.0.1", 1);
+    setenv("SKIFF_SERVER_PORT", "1", 1);
     mw = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
     mw->Show(true);
+    // Client messages are checked in the window's own log, not on the scrollback.
+    mw->set_message_sink(nullptr);
     // The tests drive the tick themselves.
     mw->tick_timer().Stop();
     process_pending_events();

@@ -17,6 +17,7 @@ if(SKIFF_GUI)
     add_test(NAME e2e.skiff_window_close
       COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/app/skiff_window_close_test.py
               $<TARGET_FILE:skiff> ${PROJECT_BINARY_DIR}/skiff_window_close.png)
-    set_tests_properties(e2e.skiff_window_close PROPERTIES LABELS e2e TIMEOUT 60)
+    set_tests_properties(e2e.skiff_window_close PROPERTIES LABELS e2e TIMEOUT 60 RUN_SERIAL TRUE
+      ENVIRONMENT "SKIFF_SERVER_HOST=127.0.0.1;SKIFF_SERVER_PORT=1")
   endif()
 endif()

@@ -1,0 +1,92 @@
+"""A whole session with the real client: connect, log in, play, lose the link, quit."""
+
+import os
+import re
+import time
+import unittest
+
+from e2e_lib import E2ETest, wait_until
+
+IDENT = r"^_Skiff [0-9A-Za-z]{32,33} 1\.095-w32-test2$"
+IAC_DONT_ECHO = "\xff\xfe\x01"
+IAC_DO_ECHO = "\xff\xfd\x01"
+
+
+def login_steps(name="Tom"):
+    return [
+        {"expect": IDENT},
+        {"send": "\x1b[1m\x1b[33mWelcome to the test realm\x1b[0m\nBy what name are you known? "},
+        {"expect": "^" + name.lower() + "$"},
+        {"send": "Password: " + IAC_DONT_ECHO},
+        {"expect": "^hunter2$"},
+        {"send": IAC_DO_ECHO + "\n;slogin;" + name + "\nmore;elogin;Welcome, " + name + ".\n"},
+    ]
+
+
+class SessionTest(E2ETest):
+    def test_connects_on_first_tick_and_identifies(self):
+        s = self.start([{"expect": IDENT}, {"send": "\x1b[31mHello\x1b[0m\n"}, {"wait_close": 60}])
+        first = s.wait_received(IDENT)
+        self.assertEqual(s.received()[0], first[0])
+        self.assertEqual(s.window_title(), "Vellmoor")
+
+    def test_login_titles_window_and_reports_status_once(self):
+        s = self.start(login_steps() + [{"sleep": 2}, {"wait_close": 60}])
+        s.wait_received(IDENT)
+        s.type_line("tom")
+        s.type_line("hunter2")
+        self.assertTrue(wait_until(lambda: s.window_title() == "Vellmoor - Player Tom", 15), s.window_title())
+        s.wait_received(r"^sklstatus ")
+        lines = s.received()
+        status = [line for line in lines if line.startswith("sklstatus ")]
+        self.assertEqual(len(status), 1, lines)
+        # No report before the login record arrived.
+        self.assertGreater(lines.index(status[0]), lines.index("hunter2"))
+        config = os.path.join(s.root, "config", "Vellmoor", "char_configs", "Tom.cfg")
+        s.type_line("//quit")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertTrue(os.path.exists(config), "character config not saved")
+
+    def test_password_is_not_echoed_or_remembered(self):
+        s = self.start(login_steps() + [{"expect": "^look$"}, {"send": "You see a room.\n"},
+                                        {"wait_close": 60}])
+        s.wait_received(IDENT)
+        s.type_line("tom")
+        s.type_line("hunter2")
+        s.wait_received("^hunter2$")
+        s.type_line("look")
+        s.wait_received("^look$")
+        # Up twice from an empty line: look, then the name; never the password.
+        s.key("Up", "Up", "Return")
+        s.wait_received("^tom$", timeout=10)
+        self.assertEqual(s.received().count("hunter2"), 1)
+
+    def test_typed_command_is_echoed_in_yellow(self):
+        s = self.start([{"expect": IDENT}, {"expect": "^look$"}, {"send": "You see a room.\n"},
+                        {"wait_close": 60}])
+        s.wait_received(IDENT)
+        s.type_line("look")
+        s.wait_received("^look$")
+        shot = s.screenshot("echo")
+        colours = s.pixel_colours(shot)
+        self.assertIn((255, 255, 85), colours, "no bright yellow echo on screen")
+
+    def test_lost_connection_and_reconnect(self):
+        s = self.start([{"expect": IDENT}, {"send": "Hello\n"}, {"sleep": 0.5}, {"reset": True},
+                        {"accept": True}, {"expect": IDENT}, {"send": "Welcome back\n"},
+                        {"wait_close": 60}])
+        s.wait_received(IDENT)
+        time.sleep(1.5)
+        s.type_line("connect")
+        self.assertTrue(wait_until(lambda: len([l for l in s.received() if re.match(IDENT, l)]) == 2, 15),
+                        s.received())
+
+    def test_quit_command_ends_process(self):
+        s = self.start([{"expect": IDENT}, {"wait_close": 60}])
+        s.wait_received(IDENT)
+        s.type_line("//quit")
+        self.assertEqual(s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
