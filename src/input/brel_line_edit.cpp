@@ -6,6 +6,7 @@
 wxBEGIN_EVENT_TABLE(brel_line_edit, wxTextCtrl)
   EVT_KEY_DOWN(brel_line_edit::on_key_down)
   EVT_KEY_UP(brel_line_edit::on_key_up)
+  EVT_KILL_FOCUS(brel_line_edit::on_kill_focus)
   EVT_MOUSEWHEEL(brel_line_edit::on_mouse_wheel)
   EVT_TEXT_PASTE(wxID_ANY, brel_line_edit::pasteEvent)
 wxEND_EVENT_TABLE()
@@ -92,6 +93,12 @@ void brel_line_edit::on_key_down(wxKeyEvent &event) {
 }
 
 void brel_line_edit::on_key_up(wxKeyEvent &event) {
+  logic_.on_key_up();
+  event.Skip();
+}
+
+// A key released while another window has the focus never reports its release here.
+void brel_line_edit::on_kill_focus(wxFocusEvent &event) {
   logic_.on_key_up();
   event.Skip();
 }

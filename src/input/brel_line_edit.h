@@ -47,6 +47,7 @@ class brel_line_edit : public wxTextCtrl, public line_edit_control {
  private:
   void on_key_down(wxKeyEvent &event);
   void on_key_up(wxKeyEvent &event);
+  void on_kill_focus(wxFocusEvent &event);
   void on_mouse_wheel(wxMouseEvent &event);
   void pasteEvent(wxClipboardTextEvent &event);
 

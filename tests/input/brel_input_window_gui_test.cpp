@@ -10,6 +10,7 @@
 
 #include "input/brel_input_window.h"
 #include "input/recording_command_target.h"
+#include "support/test_env.h"
 
 
 namespace {
@@ -95,6 +96,36 @@ TEST_F(InputWindow, KeypadKeysWalkAndArrowKeysDoNot) {
   EXPECT_EQ(target.raw_lines, (strings{"north", "scan -sk", "up"}));
   key(WXK_NUMPAD_UP, wxMOD_SHIFT);
   EXPECT_EQ(target.raw_lines.size(), 3u);
+}
+
+// Pixels of the edit control brighter than dark grey, read back from the X server.
+int bright_pixels_in_edit(brel_input_window *window) {
+  std::string shot = skiff_test::make_temp_dir("shot") + "/screen.png";
+  std::string command = "import -window root " + shot;
+  if (system(command.c_str()) != 0) return -1;
+  wxImage image;
+  if (!image.LoadFile(shot, wxBITMAP_TYPE_PNG)) return -1;
+  wxRect r = window->line_edit()->GetScreenRect();
+  int bright = 0;
+  for (int y = r.y; y < r.GetBottom(); y++)
+    for (int x = r.x; x < r.GetRight(); x++)
+      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) > 3 * 64) bright++;
+  return bright;
+}
+
+TEST_F(InputWindow, MaskedTextLeavesNoVisibleTrace) {
+  type("hunter2 hunter2");
+  int shown_plain = bright_pixels_in_edit(window);
+  EXPECT_GT(shown_plain, 100);
+  window->line_edit()->clear_input();
+  window->line_edit()->set_masked();
+  type("hunter2 hunter2");
+  ASSERT_EQ(shown(), "hunter2 hunter2");
+  // A blinking caret may show; typed letters would be hundreds of pixels.
+  EXPECT_LT(bright_pixels_in_edit(window), 30);
+  key(WXK_RETURN);
+  EXPECT_EQ(target.raw_lines, strings{"hunter2 hunter2"});
+  EXPECT_EQ(target.display.find("hunter2"), std::string::npos);
 }
 
 TEST_F(InputWindow, PasteInsertsClipboardTextAtTheCaret) {
