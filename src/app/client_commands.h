@@ -9,6 +9,7 @@
 
 // Echo (when asked and allowed), then the first matching client command, else
 // the server while connected, else the disconnected commands; last a redraw.
+// (A target's own send_command member reaches this one as ::send_command.)
 void send_command(brel_command_target &target, const char *text, bool echo,
                   const SConfig &config = SConfig::instance());
 

@@ -339,6 +339,15 @@ TEST_F(InputLine, HistoryCommandListsNewestLast) {
   EXPECT_EQ(target.raw_lines, (strings{"look", "north"}));
 }
 
+TEST_F(InputLine, HistoryListingStopsAtNineteen) {
+  log_in();
+  for (int i = 0; i < 25; i++) line.history_store("cmd" + std::to_string(i));
+  line.print_history();
+  EXPECT_EQ(target.display.rfind("{begin}\nRecent Command History:\n19 - cmd6\n18 - cmd7\n", 0), 0u) << target.display;
+  EXPECT_EQ(target.display.find("cmd5"), std::string::npos);
+  EXPECT_NE(target.display.find("\n 1 - cmd24\n"), std::string::npos);
+}
+
 TEST_F(InputLine, EscapeClearsOrUnfreezes) {
   edit.type("typo");
   target.channel_locked = true;
