@@ -4,9 +4,28 @@
 #include <wx/scrolbar.h>
 
 #include "app/brel_mw.h"
+#include "text/brel_ansi_display_border.h"
+
+// What the scrolling logic asks of the window.
+class brel_ansi_display::scroll_host : public brel_display_scroll_host {
+ public:
+  explicit scroll_host(brel_ansi_display &display) : display_(display) {}
+  void refresh_display() override {
+    display_.refresh();
+    display_.text_->refresh();
+  }
+  void update_scrollbar() override { display_.update_scrollbar(); }
+  void lock_state_changed() override {
+    if (display_.lock_state_handler_) display_.lock_state_handler_();
+  }
+
+ private:
+  brel_ansi_display &display_;
+};
 
 wxBEGIN_EVENT_TABLE(brel_ansi_display, brel_embedded_window)
   EVT_SET_FOCUS(brel_ansi_display::OnSetFocus)
+  EVT_MOUSEWHEEL(brel_ansi_display::on_wheel)
 wxEND_EVENT_TABLE()
 
 brel_ansi_display::brel_ansi_display(wxWindow *parent, wxWindowID id, const wxPoint &position, const wxSize &size,
@@ -14,18 +33,30 @@ brel_ansi_display::brel_ansi_display(wxWindow *parent, wxWindowID id, const wxPo
     : brel_embedded_window(parent, id, position, size, 0, name) {
   text_ = new brel_textctrl(this, wxID_ANY, wxPoint(2, 2), wxSize(std::max(size.GetWidth() - 4, 1),
                                                                  std::max(size.GetHeight() - 4, 1)));
-  text_->set_owner(this);
   scroll_bar_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL,
                                 wxDefaultValidator, "scrollBar");
+  scroll_host_ = std::make_unique<scroll_host>(*this);
+  scroll_ = std::make_unique<brel_ansi_display_scroll>(text_->model(), *scroll_host_);
+  text_->set_owner(this);
   interpreter_ = std::make_unique<brel_ansi_interpreter>(text_->model());
   interpreter_->set_refresh_handler([this] {
     refresh();
     text_->refresh();
   });
   interpreter_->set_scroll_to_end_handler([this] { scroll_to_end(); });
+  for (const auto &type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                                 wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                                 wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
+    scroll_bar_->Bind(type, &brel_ansi_display::on_scroll_event, this);
+  }
+  // A turn over the scroll bar scrolls like one over the border.
+  scroll_bar_->Bind(wxEVT_MOUSEWHEEL, &brel_ansi_display::on_wheel, this);
 }
 
-brel_ansi_display::~brel_ansi_display() = default;
+brel_ansi_display::~brel_ansi_display() {
+  // The text control (a child) outlives this object's members; unhook it first.
+  text_->set_owner(nullptr);
+}
 
 void brel_ansi_display::set_font(const brel_font *font) {
   text_->set_text_font(font);
@@ -35,31 +66,47 @@ void brel_ansi_display::set_font(const brel_font *font) {
   text_->refresh();
 }
 
-void brel_ansi_display::follow() {
-  if (following_) return;
-  following_ = true;
-  text_->set_scroll_locked(false);
-  scroll_to_end();
-  refresh();
-  text_->refresh();
+void brel_ansi_display::on_scrollbar(int position) {
+  scroll_->on_scrollbar(position);
+  transfer_focus_main(this);
 }
 
-void brel_ansi_display::scroll_to_end() {
-  int p = text_->get_last_line();
-  if (text_->get_top_anchored()) p = p + 1 - text_->get_visible_line_count();
-  top_line_ = p;
-  text_->set_scroll_position(p);
-  update_scrollbar();
+void brel_ansi_display::on_scroll_event(wxScrollEvent &event) { on_scrollbar(event.GetPosition()); }
+
+void brel_ansi_display::on_wheel(wxMouseEvent &event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
+  scroll_->on_wheel(event.GetWheelRotation(), event.GetWheelDelta());
 }
 
 void brel_ansi_display::update_scrollbar() {
-  int first = 0, range_end = 0, visible = 0;
-  text_->get_scroll_range(&first, &range_end, &visible);
-  scroll_bar_->SetScrollbar(first - 1, visible, range_end, visible, true);
-  scroll_bar_->SetScrollbar(first, visible, range_end, visible, true);
+  const brel_scrollbar_settings s = scroll_->scrollbar_settings();
+  // Set twice so the bar repaints even when only the range moved.
+  scroll_bar_->SetScrollbar(s.position - 1, s.thumb, s.range, s.page, true);
+  scroll_bar_->SetScrollbar(s.position, s.thumb, s.range, s.page, true);
+}
+
+void brel_ansi_display::set_scrollbar_shown(bool shown) {
+  if (shown == scrollbar_shown_) return;
+  scrollbar_shown_ = shown;
+  force_relayout();
 }
 
 int brel_ansi_display::scrollbar_width() const { return scrollbar_shown_ ? scroll_bar_->GetSize().GetWidth() : 0; }
+
+void brel_ansi_display::flash_border() {
+  animation().restart(border_flash_steps, border_flash_step_ms);
+  start_animation(this);
+  if (animation().changed()) refresh();
+}
+
+bool brel_ansi_display::animation_callback(int elapsed_ms) {
+  animation().advance(elapsed_ms);
+  if (animation().changed()) {
+    refresh();
+    update_scrollbar();
+  }
+  return animation().active();
+}
 
 void brel_ansi_display::layout_changed(bool) {
   const int w = back_buffer().width(), h = back_buffer().height();
@@ -74,25 +121,8 @@ void brel_ansi_display::layout_changed(bool) {
 }
 
 void brel_ansi_display::render(brel_bitmap &bitmap) {
-  const int w = back_buffer().width() - scrollbar_width(), h = back_buffer().height();
-  rgb_color inner = color_grey, outer = color_white;
-  animation_state &flash = animation();
-  if (border_ || flash.changed()) {
-    if (flash.active()) {
-      inner = outer = (flash.remaining_steps % 2 == 1) ? color_white : color_black;
-    } else if (!following_) {
-      inner = rgb_color(192, 0, 0);
-      outer = color_red;
-    }
-  }
-  bitmap.DrawLine(1, 1, w - 1, 1, inner);
-  bitmap.DrawLine(1, 1, 1, h - 1, inner);
-  bitmap.DrawLine(1, h - 2, w - 1, h - 2, inner);
-  bitmap.DrawLine(w - 2, 1, w - 2, h - 1, inner);
-  bitmap.DrawLine(0, 0, w, 0, outer);
-  bitmap.DrawLine(0, 0, 0, h, outer);
-  bitmap.DrawLine(0, h - 1, w, h - 1, outer);
-  bitmap.DrawLine(w - 1, 0, w - 1, h, outer);
+  paint_display_border(bitmap, back_buffer().width() - scrollbar_width(), back_buffer().height(), border_,
+                       is_following(), animation());
 }
 
 void brel_ansi_display::OnSetFocus(wxFocusEvent &) { transfer_focus_main(this); }

@@ -1,19 +1,26 @@
 // The scrollback text control as a window: a thin shell over
-// brel_textctrl_model, which holds the text, the lines and the drawing.
+// brel_textctrl_model, which holds the text, the lines and the drawing, and
+// brel_textctrl_mouse, which selects, copies and opens links.
 #pragma once
+
+#include <memory>
 
 #include "text/brel_embedded_window.h"
 #include "text/brel_textctrl_model.h"
+#include "text/brel_textctrl_mouse.h"
 
 class brel_ansi_display;
 
 class brel_textctrl : public brel_embedded_window {
  public:
   brel_textctrl(wxWindow *parent, wxWindowID id, const wxPoint &position, const wxSize &size, long style = 0);
+  ~brel_textctrl() override;
 
   brel_textctrl_model &model() { return model_; }
+  brel_textctrl_mouse &mouse() { return *mouse_; }
   brel_ansi_display *owner() const { return owner_; }
-  void set_owner(brel_ansi_display *owner) { owner_ = owner; }
+  // The display whose scrolling the wheel and the buttons drive.
+  void set_owner(brel_ansi_display *owner);
 
   void append_text(const char *text) { model_.append_text(text); }
   void clear_text() { model_.clear_text(); }
@@ -33,14 +40,24 @@ class brel_textctrl : public brel_embedded_window {
     model_.get_scroll_range(first, range_end, visible);
   }
 
+  bool has_selection() const { return model_.selection().has_selection; }
+  void clear_selection() { model_.clear_selection(); }
+  void translate_xy_to_line_and_offset(int x, int y, int *line, int *offset) const;
+
   void layout_changed(bool back_buffer_recreated) override;
   void render(brel_bitmap &bitmap) override { model_.repaint_internal(bitmap); }
   bool animation_callback(int elapsed_ms) override;
 
  private:
+  class mouse_host;
+
   void OnSetFocus(wxFocusEvent &event);
+  void on_mouse(wxMouseEvent &event);
+  void mouse_event_handler(wxMouseCaptureLostEvent &event);
 
   brel_textctrl_model model_;
+  std::unique_ptr<mouse_host> mouse_host_;
+  std::unique_ptr<brel_textctrl_mouse> mouse_;
   brel_ansi_display *owner_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();

@@ -17,11 +17,14 @@ class brel_bitmap;
 class brel_font;
 
 // Selection state shared with the mouse handling; both ends are inclusive and
-// start is never after end.
+// start is never after end. Anchor is where the left button went down, cursor
+// where the pointer is now; start and end are the two in order.
 struct brel_text_selection {
   bool has_selection = false;
   int start_line = 0, start_offset = 0;
   int end_line = 0, end_offset = 0;
+  int anchor_line = 0, anchor_offset = 0;
+  int cursor_line = 0, cursor_offset = 0;
 };
 
 class brel_textctrl_model {

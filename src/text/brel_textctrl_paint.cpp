@@ -107,6 +107,10 @@ void brel_textctrl_model::draw_line(brel_bitmap &bitmap, int line, int y) {
     }
     index += length;
   });
+  if (s.has_selection && line == s.start_line && line == s.end_line && s.start_offset > index &&
+      get_debug_level() > 1) {
+    debug_print("Error in brel_textctrl::render_partially_selected_nsn_line(), offset < start offset?\n");
+  }
 }
 
 void brel_textctrl_model::repaint_internal(brel_bitmap &bitmap) {

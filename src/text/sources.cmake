@@ -10,9 +10,15 @@ list(APPEND SKIFF_CORE_SOURCES
   src/text/ansi_interpreter.cpp
   src/text/ansi_debug_fill.cpp
   src/text/brel_transparent_window.cpp
+  src/text/url_finder.cpp
+  src/text/brel_textctrl_selection.cpp
+  src/text/brel_textctrl_mouse.cpp
+  src/text/brel_ansi_display_scroll.cpp
+  src/text/brel_ansi_display_border.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
   src/text/brel_embedded_window.cpp
+  src/text/brel_clipboard.cpp
   src/text/brel_textctrl.cpp
   src/text/brel_ansi_display.cpp
   src/text/brel_main_window.cpp

@@ -9,4 +9,5 @@ set(SKIFF_FUZZ_TARGETS
   net_queue
   font_description
   client_command
+  url_finder
 )
