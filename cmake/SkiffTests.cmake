@@ -11,16 +11,19 @@ function(skiff_add_test name)
     target_link_libraries(${name} PRIVATE skiff_gui GTest::gtest)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
     set(labels gui)
+    # Toolkit tests share one X server, its keyboard focus and its screen.
+    set(serial TRUE)
   else()
     target_link_libraries(${name} PRIVATE skiff_core GTest::gtest_main)
     set(labels unit)
+    set(serial FALSE)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_env.cpp)
   # Built in, since a list of environment settings does not survive test discovery.
   target_compile_definitions(${name} PRIVATE SKIFF_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SKIFF_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # skiff_add_fuzz_replay(name source corpus_dir) - builds a fuzz target with a plain

@@ -69,7 +69,9 @@ class SessionTest(E2ETest):
         s.wait_received("^look$")
         shot = s.screenshot("echo")
         colours = s.pixel_colours(shot)
-        self.assertIn((255, 255, 85), colours, "no bright yellow echo on screen")
+        # Bright yellow is (255, 255, 85); glyph edges blend it with the black background.
+        yellow = [c for c in colours if c[0] == c[1] >= 200 and abs(3 * c[2] - c[0]) <= 6]
+        self.assertTrue(yellow, "no bright yellow echo on screen")
 
     def test_lost_connection_and_reconnect(self):
         s = self.start([{"expect": IDENT}, {"send": "Hello\n"}, {"sleep": 0.5}, {"reset": True},

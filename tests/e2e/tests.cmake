@@ -1,0 +1,16 @@
+# End-to-end tests: the real skiff binary under Xvfb against the scripted TLS server.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SKIFF_E2E_TESTS
+  test_session.SessionTest.test_connects_on_first_tick_and_identifies
+  test_session.SessionTest.test_login_titles_window_and_reports_status_once
+  test_session.SessionTest.test_password_is_not_echoed_or_remembered
+  test_session.SessionTest.test_typed_command_is_echoed_in_yellow
+  test_session.SessionTest.test_lost_connection_and_reconnect
+  test_session.SessionTest.test_quit_command_ends_process
+)
+foreach(t ${SKIFF_E2E_TESTS})
+  add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+  set_tests_properties(e2e.${t} PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 120
+    ENVIRONMENT "SKIFF_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};SKIFF_TEST_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endforeach()
