@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "app/animation.h"
 #include "config/program_fonts.h"
 #include "text/brel_clipboard.h"
 #include "text/brel_main_window.h"
@@ -158,6 +159,36 @@ TEST(ScrollSelectionGui, WheelScrollsAndLocksButtonsAndResizeFollow) {
   shown.display->set_geometry(0, 0, 460, 250);
   EXPECT_TRUE(shown.display->is_following());
   EXPECT_EQ(shown.model().scroll_position(), shown.model().last_line());
+}
+
+TEST(ScrollSelectionGui, DragBelowAndBorderFlashRunOnTheAnimationTick) {
+  shown_display shown;
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "line " + std::to_string(i) + "\n";
+  shown.display->receive_text(lines.data(), (int)lines.size());
+  shown.display->lock();
+  for (int i = 0; i < 6; ++i) shown.display->page_up();
+  const int before = shown.model().scroll_position();
+
+  shown.mouse(wxEVT_LEFT_DOWN, shown.point_of(before, 1), true);
+  shown.mouse(wxEVT_MOTION, wxPoint(10, shown.model().client_height() + 40), true);
+  EXPECT_TRUE(shown.text()->animation_listed());
+  for (int tick = 0; tick < 6; ++tick) run_animations(20);
+  EXPECT_GT(shown.model().scroll_position(), before);
+  shown.mouse(wxEVT_LEFT_UP, wxPoint(10, 10), false);
+
+  // A flashed border blinks: black and white all round, the inner grey gone.
+  shown.display->flash_border();
+  let_the_toolkit_run();
+  EXPECT_EQ(pixel_on_screen(shown.display, 0, 100), wxColour(0, 0, 0));
+  EXPECT_EQ(pixel_on_screen(shown.display, 1, 100), wxColour(0, 0, 0));
+  for (int tick = 0; tick < 10; ++tick) run_animations(20);
+  let_the_toolkit_run();
+  EXPECT_EQ(pixel_on_screen(shown.display, 1, 100), wxColour(255, 255, 255));
+  for (int tick = 0; tick < 150; ++tick) run_animations(20);
+  EXPECT_FALSE(shown.display->animation_listed());
+  let_the_toolkit_run();
+  EXPECT_EQ(pixel_on_screen(shown.display, 1, 100), wxColour(192, 0, 0));
 }
 
 }  // namespace
