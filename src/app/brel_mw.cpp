@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "app/animation.h"
+#include "app/brel_mw_config.h"
 #include "app/brel_mw_link.h"
 #include "input/brel_input_window.h"
 #include "text/brel_main_window.h"
@@ -67,6 +68,9 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   layout_panels();
   Refresh(false);
 
+  config_listener_ = std::make_unique<brel_mw_config_listener>(*this);
+  SConfig::instance().set_listener(config_listener_.get());
+
   construction_done = true;
   tick_timer_.Start(brel_tick_ms);
   ping_timer_.Start(brel_ping_ms);
@@ -77,6 +81,7 @@ brel_mw::~brel_mw() {
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
+  SConfig::instance().set_listener(nullptr);
   // The panels go before the link they talk to.
   DestroyChildren();
   message_sink_ = &message_log_;

@@ -20,6 +20,7 @@ class brel_line_edit;
 class brel_mw_link;
 class brel_ansi_display;
 class brel_embedded_window;
+class brel_mw_config_listener;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -147,6 +148,7 @@ class brel_mw : public brel_frame {
 
   std::unique_ptr<brel_mw_link> link_;
   std::unique_ptr<client_message_sink> display_sink_;
+  std::unique_ptr<brel_mw_config_listener> config_listener_;
   brel_main_window *main_display_ = nullptr;
   brel_input_window *input_window_ = nullptr;
 

@@ -177,6 +177,32 @@ void brel_mw_link::main_follow() {
   if (main_display()) main_display()->follow();
 }
 
+void brel_mw_link::main_lock() {
+  if (main_display()) main_display()->lock();
+}
+
+void brel_mw_link::main_page_up() {
+  if (main_display()) main_display()->page_up();
+}
+
+void brel_mw_link::main_page_down() {
+  if (main_display()) main_display()->page_down();
+}
+
+void brel_mw_link::main_scroll_up(int lines) {
+  if (main_display()) main_display()->scroll_up(lines);
+}
+
+void brel_mw_link::main_scroll_down(int lines) {
+  if (main_display()) main_display()->scroll_down(lines);
+}
+
+bool brel_mw_link::main_has_selection() { return main_display() && main_display()->has_selection(); }
+
+void brel_mw_link::main_clear_selection() {
+  if (main_display()) main_display()->clear_selection();
+}
+
 bool brel_mw_link::input_is_unmasked() { return !window_.line_edit() || window_.line_edit()->is_unmasked(); }
 
 void brel_mw_link::print_history() {

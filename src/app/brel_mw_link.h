@@ -103,13 +103,13 @@ class brel_mw_link : public brel_connection_observer,
   void display_debug_fill() override;
   bool main_is_locked() override;
   void main_follow() override;
-  void main_lock() override {}
-  void main_page_up() override {}
-  void main_page_down() override {}
-  void main_scroll_up(int) override {}
-  void main_scroll_down(int) override {}
-  bool main_has_selection() override { return false; }
-  void main_clear_selection() override {}
+  void main_lock() override;
+  void main_page_up() override;
+  void main_page_down() override;
+  void main_scroll_up(int lines) override;
+  void main_scroll_down(int lines) override;
+  bool main_has_selection() override;
+  void main_clear_selection() override;
   bool channel_is_locked() override { return false; }
   void channel_follow() override {}
   void channel_clear_selection() override {}

@@ -5,7 +5,9 @@
 #include "app/brel_mw.h"
 #include "app/brel_mw_link.h"
 #include "app/debug_log.h"
+#include "config/program_fonts.h"
 #include "config/system_config.h"
+#include "text/brel_main_window.h"
 #include "support/brel_browser.h"
 
 namespace {
@@ -69,8 +71,9 @@ int brel_mw::open_browser(const char *url) {
 }
 
 void brel_mw::apply_main_font() {
-  // The scrollback, input line, channel window, popups and automap take the
-  // main font here as they join the window.
+  // The channel window, popups and automap take the main font here as they join the window.
+  if (main_display_) main_display_->set_font(get_main_font());
+  layout_panels();
   Refresh(false);
 }
 

@@ -21,6 +21,7 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_layout.cpp
   src/app/brel_mw_services.cpp
   src/app/brel_mw_link.cpp
+  src/app/brel_mw_config.cpp
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)

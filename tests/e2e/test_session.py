@@ -83,6 +83,19 @@ class SessionTest(E2ETest):
         self.assertTrue(wait_until(lambda: len([l for l in s.received() if re.match(IDENT, l)]) == 2, 15),
                         s.received())
 
+    def test_server_assigned_id_is_saved_and_sent_after_reconnect(self):
+        new_id = "S" * 40
+        s = self.start([{"expect": IDENT}, {"send": ";suuid;" + new_id + ";euuid;Assigned.\n"}, {"sleep": 1},
+                        {"close": True}, {"accept": True}, {"expect": "^_Skiff S{33} "}, {"wait_close": 60}])
+        s.wait_received(IDENT)
+        config = os.path.join(s.root, "config", "Vellmoor", "vellmoor.cfg")
+        self.assertTrue(wait_until(lambda: os.path.exists(config), 10), "system config not saved")
+        time.sleep(1)
+        s.type_line("connect")
+        s.wait_received("^_Skiff S{33} 1\\.095-w32-test2$")
+        with open(os.path.join(s.root, "config", "Vellmoor", "settings.conf")) as f:
+            self.assertIn("S" * 33, f.read())
+
     def test_quit_command_ends_process(self):
         s = self.start([{"expect": IDENT}, {"wait_close": 60}])
         s.wait_received(IDENT)

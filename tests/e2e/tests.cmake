@@ -6,6 +6,7 @@ set(SKIFF_E2E_TESTS
   test_session.SessionTest.test_password_is_not_echoed_or_remembered
   test_session.SessionTest.test_typed_command_is_echoed_in_yellow
   test_session.SessionTest.test_lost_connection_and_reconnect
+  test_session.SessionTest.test_server_assigned_id_is_saved_and_sent_after_reconnect
   test_session.SessionTest.test_quit_command_ends_process
 )
 foreach(t ${SKIFF_E2E_TESTS})

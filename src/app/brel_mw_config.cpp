@@ -1,0 +1,50 @@
+#include "app/brel_mw_config.h"
+
+#include "app/brel_menu_bar.h"
+#include "app/brel_mw.h"
+#include "config/program_fonts.h"
+#include "config/sconfig.h"
+#include "config/themes.h"
+#include "text/brel_main_window.h"
+
+void brel_mw_config_listener::check_menu_item(int command, bool checked) {
+  wxMenuBar *bar = window_.menu_bar();
+  if (!bar || !bar->FindItem(command)) return;
+  wxMenuItem *item = bar->FindItem(command);
+  if (item->IsCheckable()) item->Check(checked);
+}
+
+void brel_mw_config_listener::layout_panels() {
+  window_.layout_panels();
+  window_.Refresh(false);
+}
+
+void brel_mw_config_listener::status_changed() { window_.request_status_report(); }
+
+bool brel_mw_config_listener::is_logged_in() { return window_.login_state() == login_logged_in; }
+
+void brel_mw_config_listener::apply_main_font() { window_.apply_main_font(); }
+
+void brel_mw_config_listener::apply_theme(bool rebuild_background) {
+  SConfig &config = SConfig::instance();
+  switch_themes(config.get_current_theme(), config.get_current_background_theme());
+  window_.apply_theme(rebuild_background);
+}
+
+void brel_mw_config_listener::apply_fonts(const char *main_description, int main_size,
+                                          const char *button_description, int button_size) {
+  apply_program_fonts(main_description, main_size, button_description, button_size);
+  window_.apply_main_font();
+  window_.apply_panel_fonts();
+}
+
+void brel_mw_config_listener::apply_main_scrollbar(bool enabled) {
+  if (window_.main_display()) {
+    window_.main_display()->set_scrollbar_shown(enabled);
+    window_.main_display()->refresh();
+  }
+}
+
+void brel_mw_config_listener::update_automap_menus() {
+  if (window_.menu_bar()) window_.menu_bar()->enable_map_size_items(SConfig::instance().get_automap_display() != 0);
+}
