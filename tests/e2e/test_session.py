@@ -96,6 +96,43 @@ class SessionTest(E2ETest):
         with open(os.path.join(s.root, "config", "Vellmoor", "settings.conf")) as f:
             self.assertIn("S" * 33, f.read())
 
+    def test_server_colours_reach_the_screen(self):
+        s = self.start([{"expect": IDENT}, {"send": "plain \x1b[1m\x1b[32mbright green\x1b[0m text\n"},
+                        {"wait_close": 60}])
+        s.wait_received(IDENT)
+        time.sleep(1)
+        colours = s.pixel_colours(s.screenshot("server-colours"))
+        # Bright green is (85, 255, 85), blended with black at glyph edges.
+        green = [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
+        self.assertTrue(green, "no bright green text on screen")
+
+    def test_scroll_lock_turns_border_red_until_a_key(self):
+        s = self.start([{"expect": IDENT}, {"send": "".join("line %d\n" % i for i in range(100))},
+                        {"wait_close": 60}])
+        s.wait_received(IDENT)
+        time.sleep(1)
+        # The locked border's inner line is dark red (192, 0, 0).
+        self.assertNotIn((192, 0, 0), s.pixel_colours(s.screenshot("unlocked")))
+        s.key("ctrl+s")
+        time.sleep(0.5)
+        self.assertIn((192, 0, 0), s.pixel_colours(s.screenshot("locked")))
+        s.key("a")
+        time.sleep(0.5)
+        self.assertNotIn((192, 0, 0), s.pixel_colours(s.screenshot("unlocked-again")))
+
+    def test_keypad_walks_and_arrows_do_not(self):
+        s = self.start([{"expect": IDENT}, {"expect": "^north$"}, {"expect": "^down$"}, {"wait_close": 60}])
+        s.wait_received(IDENT)
+        # Keypad 8 with Num Lock off.
+        s.key("KP_Up")
+        s.wait_received("^north$")
+        s.key("KP_Subtract")
+        s.wait_received("^down$")
+        # The arrow key above the cursor block only moves through the history.
+        s.key("Up")
+        time.sleep(1)
+        self.assertEqual([l for l in s.received() if l in ("north", "down")], ["north", "down"])
+
     def test_quit_command_ends_process(self):
         s = self.start([{"expect": IDENT}, {"wait_close": 60}])
         s.wait_received(IDENT)
