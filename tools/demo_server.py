@@ -23,6 +23,7 @@ import ssl
 import subprocess
 import sys
 import threading
+import uuid
 
 ESC = "\x1b"
 IAC, DONT, DO, ECHO = 0xFF, 0xFE, 0xFD, 0x01
@@ -160,6 +161,10 @@ class Session(threading.Thread):
         ident = self.read_line()
         if ident is None:
             return
+        # A client still using its self-made id gets one from the server, as the game does.
+        words = ident.split()
+        if len(words) >= 2 and words[1].startswith("DFLT"):
+            self.send(record("uuid", uuid.uuid4().hex))
         self.send(colour("1;36", "\n      Welcome to VELLMOOR\n") +
                   colour("33", "   a demo realm for the Skiff client\n\n"))
         self.send("By what name are you known? ")
