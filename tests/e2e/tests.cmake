@@ -1,6 +1,7 @@
 # End-to-end tests: the real skiff binary under Xvfb against the scripted TLS server.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SKIFF_E2E_TESTS
+  test_boot.BootTest.test_missing_configuration_home_fails_boot
   test_session.SessionTest.test_connects_on_first_tick_and_identifies
   test_session.SessionTest.test_login_titles_window_and_reports_status_once
   test_session.SessionTest.test_password_is_not_echoed_or_remembered
