@@ -106,6 +106,7 @@ void brel_game_connection::drop_connection(const char *message) {
 }
 
 void brel_game_connection::socket_handler() {
+  input_waiting_ = false;
   if (!first_tick_done_) {
     socket_connect(0);
     first_tick_done_ = true;
@@ -138,7 +139,10 @@ bool brel_game_connection::read_available() {
     observer_.chunk_received(read_buffer_, count);
     // What the chunk set off may have dropped the connection already.
     if (!was_connected_) return false;
-    if (clock_() - started >= read_budget_ms) return true;
+    if (clock_() - started >= read_budget_ms) {
+      input_waiting_ = true;
+      return true;
+    }
   }
 }
 

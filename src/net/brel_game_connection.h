@@ -47,6 +47,10 @@ class brel_game_connection {
   void drop_connection(const char *message);
   // Once per timer tick: connects on the first call, then moves bytes.
   void socket_handler();
+  // True when the last socket_handler stopped reading because its time was
+  // used up, so more data is probably waiting; the caller may run it again
+  // soon instead of a whole tick later.
+  bool input_waiting() const { return input_waiting_; }
 
   // Sends "skping" and restarts the stopwatch when logged in.
   void send_ping();
@@ -79,6 +83,7 @@ class brel_game_connection {
   int login_state_ = LOGIN_NONE;
   bool was_connected_ = false;
   bool first_tick_done_ = false;
+  bool input_waiting_ = false;
   int64_t ping_started_ms_;
   int64_t ping_timer_start_ms_;
   char installation_id_[34] = {};

@@ -185,11 +185,16 @@ TEST(GameConnectionStream, FloodIsReadAcrossTicksWithinTheTimeBudget) {
   link.connection.socket_handler();
   EXPECT_EQ(link.observer.chunks, 2);
   EXPECT_LT(link.observer.received.size(), flood.size());
+  EXPECT_TRUE(link.connection.input_waiting());
   EXPECT_EQ(link.drain(), "look\n");  // the write step still ran
 
   for (int i = 0; i < 20 && link.observer.received.size() < flood.size(); ++i) link.connection.socket_handler();
   EXPECT_EQ(link.observer.received, flood);
   EXPECT_EQ(link.observer.count("Connection"), 0);
+  // A run that empties the socket within its time leaves nothing waiting.
+  link.observer.on_chunk = nullptr;
+  link.connection.socket_handler();
+  EXPECT_FALSE(link.connection.input_waiting());
 }
 
 TEST(GameConnectionStream, PeerEndingTheStreamIsReportedOnceAndResetsState) {

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Flood throughput of the real client: not a test, a measurement.
+
+Runs the Release client under a private Xvfb against the scripted TLS test
+server, which sends a coloured flood (80-column lines, a colour change every
+few words, an hp record every 20 lines) and then a login record. The client
+answers the login with its status report on the next tick; the time from the
+identification line to that report gives the throughput.
+
+The client is started with SKIFF_PAINT_TRACE set, so every paint of a
+scrollback window is written to stderr with its steady-clock time; the longest
+gap between paints of the main text control during the flood is reported.
+
+Usage: flood_bench.py [--client build/release/skiff] [--megabytes 50]
+                      [--display :77] [--runs 1]
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
+from e2e_lib import wait_until  # noqa: E402
+SERVER = os.path.join(SOURCE_DIR, "tools", "test_game_server.py")
+MAKE_CERTS = os.path.join(SOURCE_DIR, "tools", "make_test_certs.sh")
+IDENT = re.compile(r"^_Skiff \S+ 1\.095-w32-test2$")
+STATUS = re.compile(r"^sklstatus ")
+THROUGHPUT_GOAL = 40.0  # MB/s
+PAINT_GAP_GOAL = 40.0   # ms
+
+
+def flood_block():
+    """Twenty coloured 80-column lines and one hp record."""
+    words = ["the", "goblin", "swings", "at", "you", "with", "a", "rusty", "blade", "and", "misses",
+             "north", "gate", "of", "Vellmoor", "stands", "open", "wind"]
+    colours = ["\x1b[0m", "\x1b[1;33m", "\x1b[32m", "\x1b[1;31m", "\x1b[36m"]
+    seed = 12345
+    lines = []
+    for _ in range(20):
+        text, visible, word = "", 0, 0
+        while visible < 72:
+            seed = (seed * 1103515245 + 12345) & 0xFFFFFFFF
+            if word % 4 == 0:
+                text += colours[(seed >> 8) % 5]
+            word += 1
+            w = words[(seed >> 16) % 18]
+            text += w + " "
+            visible += len(w) + 1
+        lines.append(text + "\x1b[0m\r\n")
+    return "".join(lines) + ";shp;412 500 80 100 210 210;ehp;"
+
+
+def received_lines(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read().decode("latin-1").splitlines()
+    except FileNotFoundError:
+        return []
+
+
+def cpu_seconds(pid):
+    """User plus system CPU time of a process so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def paint_gaps(trace_path, start, end):
+    """Longest gap (ms) between paints of each window inside [start, end] (seconds)."""
+    times = {}
+    with open(trace_path, "rb") as f:
+        for raw in f:
+            m = re.match(rb"^paint (\d+\.\d+) (.*)$", raw.strip())
+            if m:
+                t = float(m.group(1))
+                if start <= t <= end:
+                    times.setdefault(m.group(2).decode(), []).append(t)
+    gaps = {}
+    for name, ts in times.items():
+        # The edges of the interval count: a window that stops painting shows.
+        points = [start] + ts + [end]
+        gaps[name] = (len(ts), max(b - a for a, b in zip(points, points[1:])) * 1000.0)
+    return gaps
+
+
+def run_once(args, certs, root):
+    block = flood_block()
+    count = int(args.megabytes * 1e6) // len(block)
+    flood_bytes = count * len(block)
+    steps = [{"expect": IDENT.pattern, "timeout": 30},
+             {"send_repeat": block, "count": count},
+             {"send": ";slogin;Flood;elogin;"},
+             {"expect": STATUS.pattern, "timeout": 300},
+             {"wait_close": 5}]
+    script = os.path.join(root, "script.json")
+    with open(script, "w") as f:
+        json.dump(steps, f)
+    record = os.path.join(root, "received.txt")
+    port_file = os.path.join(root, "port")
+    for sub in ("home", "config", "state", "tmp"):
+        os.makedirs(os.path.join(root, sub), exist_ok=True)
+    server = subprocess.Popen(
+        [sys.executable, SERVER, "--cert", os.path.join(certs, "server.pem"), "--key",
+         os.path.join(certs, "server.key"), "--script", script, "--record", record, "--port-file", port_file,
+         "--linger", "5"],
+        stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "server.log"), "w"))
+    client = None
+    try:
+        if not wait_until(lambda: os.path.exists(port_file), 10, 0.01):
+            raise RuntimeError("test server did not start")
+        with open(port_file) as f:
+            port = f.read().strip()
+        env = dict(os.environ, DISPLAY=args.display, HOME=os.path.join(root, "home"),
+                   XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_STATE_HOME=os.path.join(root, "state"),
+                   TMPDIR=os.path.join(root, "tmp"), SKIFF_SERVER_HOST="localhost", SKIFF_SERVER_PORT=port,
+                   SKIFF_CA_FILE=os.path.join(certs, "ca.pem"), SKIFF_PAINT_TRACE="1")
+        trace = os.path.join(root, "client.log")
+        client = subprocess.Popen([args.client], env=env, stdout=subprocess.DEVNULL, stderr=open(trace, "w"))
+        if not wait_until(lambda: any(IDENT.match(l) for l in received_lines(record)), 30, 0.002):
+            raise RuntimeError("client never identified itself")
+        start = time.monotonic()
+        cpu_start = cpu_seconds(client.pid)
+        if not wait_until(lambda: any(STATUS.match(l) for l in received_lines(record)), 300, 0.002):
+            raise RuntimeError("no status report after the flood")
+        end = time.monotonic()
+        cpu = cpu_seconds(client.pid) - cpu_start
+        return flood_bytes, end - start, cpu, paint_gaps(trace, start, end)
+    finally:
+        if client and client.poll() is None:
+            client.kill()
+            client.wait()
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--client", default=os.path.join(SOURCE_DIR, "build", "release", "skiff"))
+    parser.add_argument("--megabytes", type=float, default=50)
+    parser.add_argument("--display", default=":77")
+    parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--keep", action="store_true", help="keep the run directories")
+    args = parser.parse_args()
+
+    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    certs = tempfile.mkdtemp(prefix="skiff-flood-certs-")
+    try:
+        time.sleep(1)
+        if xvfb.poll() is not None:
+            sys.exit("Xvfb %s did not start (display in use?)" % args.display)
+        subprocess.run(["bash", MAKE_CERTS, certs], check=True)
+        for run in range(args.runs):
+            root = tempfile.mkdtemp(prefix="skiff-flood-")
+            try:
+                flood_bytes, seconds, cpu, gaps = run_once(args, certs, root)
+            finally:
+                if args.keep:
+                    print("kept", root)
+                else:
+                    shutil.rmtree(root, ignore_errors=True)
+            rate = flood_bytes / 1e6 / seconds
+            print("flood %.1f MB in %.2f s: %.1f MB/s (goal >= %.0f MB/s) %s" %
+                  (flood_bytes / 1e6, seconds, rate, THROUGHPUT_GOAL, "met" if rate >= THROUGHPUT_GOAL else "MISSED"))
+            # The machine may be shared: the client's own CPU time shows its cost apart from the load.
+            print("  client CPU %.2f s: %.1f MB per CPU second; load average %.1f" %
+                  (cpu, flood_bytes / 1e6 / cpu if cpu > 0 else 0.0, os.getloadavg()[0]))
+            main_text = gaps.get("brel_textctrl")
+            if main_text:
+                paints, gap = main_text
+                print("  main text paints: %d, longest gap %.0f ms (goal <= %.0f ms) %s" %
+                      (paints, gap, PAINT_GAP_GOAL, "met" if gap <= PAINT_GAP_GOAL else "MISSED"))
+            else:
+                print("  main text never painted during the flood (goal: every %.0f ms) MISSED" % PAINT_GAP_GOAL)
+            for name, (paints, gap) in sorted(gaps.items()):
+                if name != "brel_textctrl":
+                    print("  %s paints: %d, longest gap %.0f ms" % (name, paints, gap))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(certs, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
