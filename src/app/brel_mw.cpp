@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <wx/dcclient.h>
+#include <wx/timer.h>
 
 #include "app/animation.h"
 #include "app/brel_mw_config.h"
@@ -20,6 +21,19 @@
 namespace {
 brel_mw *the_main_window = nullptr;
 bool construction_done = false;
+// Runs the socket handler again shortly after a tick whose reading budget ran
+// out with data still waiting. A 1 ms one-shot timer rather than an idle call:
+// the toolkit keeps running idle calls back to back and would neither paint
+// nor run the tick, while between timer runs it paints and handles input.
+// Never deleted: it must outlive every window and the toolkit's own shutdown.
+class read_again_timer : public wxTimer {
+ public:
+  static constexpr int delay_ms = 1;
+  void Notify() override {
+    if (construction_done && the_main_window) the_main_window->socket_handler();
+  }
+};
+read_again_timer *the_read_again_timer = nullptr;
 }  // namespace
 
 // clang-format off
@@ -115,7 +129,12 @@ void brel_mw::tick() {
   run_exit_countdown();
 }
 
-void brel_mw::socket_handler() { link_->socket_handler(); }
+void brel_mw::socket_handler() {
+  link_->socket_handler();
+  if (!link_->connection().input_waiting() || this != the_main_window) return;
+  if (!the_read_again_timer) the_read_again_timer = new read_again_timer;
+  if (!the_read_again_timer->IsRunning()) the_read_again_timer->StartOnce(read_again_timer::delay_ms);
+}
 
 int brel_mw::login_state() const { return link_->connection().login_state(); }
 void brel_mw::set_login_state(int state) { link_->connection().set_login_state(state); }

@@ -3,10 +3,24 @@
 #include <wx/rawbmp.h>
 
 wxBitmap brel_bitmap_to_wx(const brel_bitmap &bitmap) {
-  if (!bitmap.has_pixels()) return wxBitmap();
-  wxBitmap out(bitmap.width(), bitmap.height(), 24);
-  wxNativePixelData data(out);
-  if (!data) return wxBitmap();
+  wxBitmap out;
+  brel_bitmap_copy_to_wx(bitmap, out);
+  return out;
+}
+
+void brel_bitmap_copy_to_wx(const brel_bitmap &bitmap, wxBitmap &target) {
+  if (!bitmap.has_pixels()) {
+    target = wxBitmap();
+    return;
+  }
+  if (!target.IsOk() || target.GetWidth() != bitmap.width() || target.GetHeight() != bitmap.height() ||
+      target.GetDepth() != 24)
+    target = wxBitmap(bitmap.width(), bitmap.height(), 24);
+  wxNativePixelData data(target);
+  if (!data) {
+    target = wxBitmap();
+    return;
+  }
   wxNativePixelData::Iterator row(data);
   for (int y = 0; y < bitmap.height(); y++) {
     wxNativePixelData::Iterator p = row;
@@ -18,7 +32,6 @@ wxBitmap brel_bitmap_to_wx(const brel_bitmap &bitmap) {
     }
     row.OffsetY(data, 1);
   }
-  return out;
 }
 
 void brel_bitmap_from_wx_image(const wxImage &image, brel_bitmap &bitmap) {

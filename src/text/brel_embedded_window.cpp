@@ -1,6 +1,9 @@
 #include "text/brel_embedded_window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <wx/dcclient.h>
 
 #include "app/debug_log.h"
@@ -46,11 +49,30 @@ void brel_embedded_window::set_geometry(int x, int y, int w, int h) {
 
 void brel_embedded_window::force_relayout() { layout_changed(true); }
 
+namespace {
+
+// With SKIFF_PAINT_TRACE set, every paint is written to stderr with the
+// monotonic clock's time, so a flood measurement can find gaps in repainting.
+bool paint_trace_enabled() {
+  static const bool enabled = getenv("SKIFF_PAINT_TRACE") != nullptr;
+  return enabled;
+}
+
+void trace_paint(const wxString &name) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  fprintf(stderr, "paint %lld.%06ld %s\n", (long long)now.tv_sec, now.tv_nsec / 1000, name.utf8_str().data());
+}
+
+}  // namespace
+
 void brel_embedded_window::OnPaint(wxPaintEvent &) {
+  if (paint_trace_enabled()) trace_paint(GetName());
   wxPaintDC dc(this);
   if (!IsShown()) return;
   render(back_buffer_);
-  dc.DrawBitmap(brel_bitmap_to_wx(back_buffer_), 0, 0, false);
+  brel_bitmap_copy_to_wx(back_buffer_, screen_bitmap_);
+  if (screen_bitmap_.IsOk()) dc.DrawBitmap(screen_bitmap_, 0, 0, false);
 }
 
 // Every pixel is painted from the back buffer; erasing first would only flicker.

@@ -3,6 +3,7 @@
 // screen in one go, plus a place on the animation list.
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "app/animation.h"
@@ -34,6 +35,8 @@ class brel_embedded_window : public wxWindow, public brel_animated {
   void OnEraseBackground(wxEraseEvent &event);
 
   brel_bitmap back_buffer_;
+  // The back buffer as the toolkit shows it, kept from paint to paint.
+  wxBitmap screen_bitmap_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -107,4 +107,32 @@ TEST(BitmapWx, ConvertsToAndFromToolkitPictures) {
   EXPECT_EQ(decoded.GetAlpha(1, 0), 128);
 }
 
+// A painting window copies each frame into the same toolkit bitmap: every copy
+// must show the newest pixels, also after the size changed.
+TEST(BitmapWx, RepeatedCopiesReuseTheTargetAndShowTheLatestPixels) {
+  brel_bitmap b(6, 3);
+  b.Clear(color_black);
+  wxBitmap target;
+  brel_bitmap_copy_to_wx(b, target);
+  ASSERT_TRUE(target.IsOk());
+
+  b.SetPixel(5, 2, rgb_color(250, 40, 7));
+  brel_bitmap_copy_to_wx(b, target);
+  wxImage shown = target.ConvertToImage();
+  EXPECT_EQ(shown.GetRed(5, 2), 250);
+  EXPECT_EQ(shown.GetGreen(5, 2), 40);
+  EXPECT_EQ(shown.GetBlue(5, 2), 7);
+  EXPECT_EQ(shown.GetRed(0, 0), 0);
+
+  brel_bitmap larger(9, 4);
+  larger.Clear(rgb_color(1, 2, 3));
+  brel_bitmap_copy_to_wx(larger, target);
+  EXPECT_EQ(target.GetWidth(), 9);
+  EXPECT_EQ(target.GetHeight(), 4);
+  EXPECT_EQ(target.ConvertToImage().GetBlue(8, 3), 3);
+
+  brel_bitmap_copy_to_wx(brel_bitmap(0, 0), target);
+  EXPECT_FALSE(target.IsOk());
+}
+
 }  // namespace
