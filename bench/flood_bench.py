@@ -7,9 +7,13 @@ few words, an hp record every 20 lines) and then a login record. The client
 answers the login with its status report on the next tick; the time from the
 identification line to that report gives the throughput.
 
-The client is started with SKIFF_PAINT_TRACE set, so every paint of a
-scrollback window is written to stderr with its steady-clock time; the longest
-gap between paints of the main text control during the flood is reported.
+The client is started with SKIFF_PAINT_TRACE set, so every paint of its own
+windows and every reading run that got data is written to stderr with the
+monotonic clock's time. Reported for the main text control: the longest gap
+between paints during the flood (edges included, so also time before the first
+data arrived) and the longest any read text waited for the next paint, which
+is the figure held to the goal: while data flows the window must repaint at
+least every 40 ms.
 
 Usage: flood_bench.py [--client build/release/skiff] [--megabytes 50]
                       [--display :77] [--runs 1]
@@ -72,22 +76,41 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def paint_gaps(trace_path, start, end):
-    """Longest gap (ms) between paints of each window inside [start, end] (seconds)."""
-    times = {}
+def read_trace(trace_path, start, end):
+    """Paint times per window and the times of reading runs, inside [start, end] (seconds)."""
+    paints, reads = {}, []
     with open(trace_path, "rb") as f:
         for raw in f:
-            m = re.match(rb"^paint (\d+\.\d+) (.*)$", raw.strip())
-            if m:
-                t = float(m.group(1))
-                if start <= t <= end:
-                    times.setdefault(m.group(2).decode(), []).append(t)
-    gaps = {}
-    for name, ts in times.items():
-        # The edges of the interval count: a window that stops painting shows.
+            m = re.match(rb"^(paint|read) (\d+\.\d+) (.*)$", raw.strip())
+            if not m or not start <= float(m.group(2)) <= end:
+                continue
+            if m.group(1) == b"paint":
+                paints.setdefault(m.group(3).decode(), []).append(float(m.group(2)))
+            else:
+                reads.append(float(m.group(2)))
+    return paints, reads
+
+
+def paint_figures(paints, reads, start, end):
+    """For each window: paints, the longest gap between paints (the interval's
+    edges included) and the longest a reading run's text waited for the next
+    paint (ms). A gap while no data came in needs no paint; the wait does not
+    count those. Also the length of the last reading run (ms)."""
+    figures = {}
+    for name, ts in paints.items():
         points = [start] + ts + [end]
-        gaps[name] = (len(ts), max(b - a for a, b in zip(points, points[1:])) * 1000.0)
-    return gaps
+        gap = max(b - a for a, b in zip(points, points[1:]))
+        # The last run holds the login record, whose handling (character
+        # settings, fonts, a relayout of the whole scrollback) is no flood
+        # work: the flood ends where that run begins, when the run before ends.
+        flood_end = reads[-2] if len(reads) >= 2 else end
+        wait = 0.0
+        for r in reads[:-2]:
+            later = [t for t in ts if t >= r]
+            wait = max(wait, min(later[0] if later else end, flood_end) - r)
+        figures[name] = (len(ts), gap * 1000.0, wait * 1000.0)
+    last_run = (reads[-1] - reads[-2]) * 1000.0 if len(reads) >= 2 else 0.0
+    return figures, last_run
 
 
 def run_once(args, certs, root):
@@ -131,7 +154,10 @@ def run_once(args, certs, root):
             raise RuntimeError("no status report after the flood")
         end = time.monotonic()
         cpu = cpu_seconds(client.pid) - cpu_start
-        return flood_bytes, end - start, cpu, paint_gaps(trace, start, end)
+        with open(os.path.join(root, "interval.txt"), "w") as f:
+            f.write("%.6f %.6f\n" % (start, end))
+        paints, reads = read_trace(trace, start, end)
+        return flood_bytes, end - start, cpu, paint_figures(paints, reads, start, end)
     finally:
         if client and client.poll() is None:
             client.kill()
@@ -161,7 +187,7 @@ def main():
         for run in range(args.runs):
             root = tempfile.mkdtemp(prefix="skiff-flood-")
             try:
-                flood_bytes, seconds, cpu, gaps = run_once(args, certs, root)
+                flood_bytes, seconds, cpu, (gaps, last_run) = run_once(args, certs, root)
             finally:
                 if args.keep:
                     print("kept", root)
@@ -175,12 +201,14 @@ def main():
                   (cpu, flood_bytes / 1e6 / cpu if cpu > 0 else 0.0, os.getloadavg()[0]))
             main_text = gaps.get("brel_textctrl")
             if main_text:
-                paints, gap = main_text
-                print("  main text paints: %d, longest gap %.0f ms (goal <= %.0f ms) %s" %
-                      (paints, gap, PAINT_GAP_GOAL, "met" if gap <= PAINT_GAP_GOAL else "MISSED"))
+                paints, gap, wait = main_text
+                print("  main text paints: %d, longest gap %.0f ms; longest wait from a read to the next paint "
+                      "%.0f ms (goal <= %.0f ms) %s" %
+                      (paints, gap, wait, PAINT_GAP_GOAL, "met" if wait <= PAINT_GAP_GOAL else "MISSED"))
             else:
                 print("  main text never painted during the flood (goal: every %.0f ms) MISSED" % PAINT_GAP_GOAL)
-            for name, (paints, gap) in sorted(gaps.items()):
+            print("  the last reading run, with the login record: up to %.0f ms" % last_run)
+            for name, (paints, gap, wait) in sorted(gaps.items()):
                 if name != "brel_textctrl":
                     print("  %s paints: %d, longest gap %.0f ms" % (name, paints, gap))
     finally:

@@ -8,6 +8,7 @@
 #include "app/brel_mw_config.h"
 #include "app/brel_mw_link.h"
 #include "input/brel_input_window.h"
+#include "text/brel_embedded_window.h"
 #include "text/brel_main_window.h"
 #include "app/brel_menu_bar.h"
 #include "app/debug_log.h"
@@ -21,16 +22,24 @@
 namespace {
 brel_mw *the_main_window = nullptr;
 bool construction_done = false;
-// Runs the socket handler again shortly after a tick whose reading budget ran
-// out with data still waiting. A 1 ms one-shot timer rather than an idle call:
-// the toolkit keeps running idle calls back to back and would neither paint
-// nor run the tick, while between timer runs it paints and handles input.
+// Runs the socket handler again soon after a tick whose reading budget ran out
+// with data still waiting. A one-shot timer rather than an idle call: the
+// toolkit runs idle calls back to back and would neither paint nor run the
+// tick. Normally it waits 1 ms; once a repaint is due it waits longer, because
+// the toolkit needs a few turns of its loop to get the paint done.
 // Never deleted: it must outlive every window and the toolkit's own shutdown.
 class read_again_timer : public wxTimer {
  public:
   static constexpr int delay_ms = 1;
+  static constexpr int paint_due_ms = 16;
+  static constexpr int delay_for_paint_ms = 6;
   void Notify() override {
     if (construction_done && the_main_window) the_main_window->socket_handler();
+  }
+  void schedule() {
+    if (IsRunning()) return;
+    const bool paint_due = brel_embedded_window::milliseconds_since_last_paint() >= paint_due_ms;
+    StartOnce(paint_due ? delay_for_paint_ms : delay_ms);
   }
 };
 read_again_timer *the_read_again_timer = nullptr;
@@ -133,7 +142,7 @@ void brel_mw::socket_handler() {
   link_->socket_handler();
   if (!link_->connection().input_waiting() || this != the_main_window) return;
   if (!the_read_again_timer) the_read_again_timer = new read_again_timer;
-  if (!the_read_again_timer->IsRunning()) the_read_again_timer->StartOnce(read_again_timer::delay_ms);
+  the_read_again_timer->schedule();
 }
 
 int brel_mw::login_state() const { return link_->connection().login_state(); }

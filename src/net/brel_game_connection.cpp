@@ -1,7 +1,10 @@
 #include "net/brel_game_connection.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/debug_log.h"
@@ -17,6 +20,16 @@ int64_t steady_milliseconds() {
 }
 
 using observer_t = brel_connection_observer;
+
+// With SKIFF_PAINT_TRACE set, each reading run that got data is written to
+// stderr with the monotonic clock's time, beside the windows' paint trace.
+void trace_read(int bytes) {
+  static const bool enabled = getenv("SKIFF_PAINT_TRACE") != nullptr;
+  if (!enabled || bytes <= 0) return;
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  fprintf(stderr, "read %lld.%06ld %d\n", (long long)now.tv_sec, now.tv_nsec / 1000, bytes);
+}
 
 }  // namespace
 
@@ -129,21 +142,26 @@ void brel_game_connection::socket_handler() {
 // time is used up. False when the connection ended.
 bool brel_game_connection::read_available() {
   int64_t started = clock_();
+  int total = 0;
   for (;;) {
     int count = socket_.nonblocking_read(read_buffer_, read_chunk_size);
-    if (count == 0) return true;
+    if (count == 0) break;
     if (count < 0) {
+      trace_read(total);
       drop_connection(socket_.read_status() != 0 ? "Connection to server lost." : "Connection closed by server.");
       return false;
     }
+    total += count;
     observer_.chunk_received(read_buffer_, count);
     // What the chunk set off may have dropped the connection already.
     if (!was_connected_) return false;
     if (clock_() - started >= read_budget_ms) {
       input_waiting_ = true;
-      return true;
+      break;
     }
   }
+  trace_read(total);
+  return true;
 }
 
 void brel_game_connection::write_buffered() {

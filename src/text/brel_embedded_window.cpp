@@ -51,6 +51,14 @@ void brel_embedded_window::force_relayout() { layout_changed(true); }
 
 namespace {
 
+long long monotonic_milliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+long long last_paint_ms = 0;
+
 // With SKIFF_PAINT_TRACE set, every paint is written to stderr with the
 // monotonic clock's time, so a flood measurement can find gaps in repainting.
 bool paint_trace_enabled() {
@@ -66,8 +74,11 @@ void trace_paint(const wxString &name) {
 
 }  // namespace
 
+long long brel_embedded_window::milliseconds_since_last_paint() { return monotonic_milliseconds() - last_paint_ms; }
+
 void brel_embedded_window::OnPaint(wxPaintEvent &) {
   if (paint_trace_enabled()) trace_paint(GetName());
+  last_paint_ms = monotonic_milliseconds();
   wxPaintDC dc(this);
   if (!IsShown()) return;
   render(back_buffer_);

@@ -24,6 +24,9 @@ class brel_embedded_window : public wxWindow, public brel_animated {
   virtual void set_geometry(int x, int y, int w, int h);
   virtual void force_relayout();
 
+  // Milliseconds since any of these windows last painted (large before the first paint).
+  static long long milliseconds_since_last_paint();
+
   // Asks for a repaint without erasing.
   void refresh() { Refresh(false); }
   brel_bitmap &back_buffer() { return back_buffer_; }
