@@ -32,9 +32,13 @@ class read_again_timer : public wxTimer {
  public:
   static constexpr int delay_ms = 1;
   static constexpr int paint_due_ms = 16;
-  static constexpr int delay_for_paint_ms = 6;
+  static constexpr int delay_for_paint_ms = 2;
+  static constexpr int paint_overdue_ms = 24;
   void Notify() override {
-    if (construction_done && the_main_window) the_main_window->socket_handler();
+    if (!construction_done || !the_main_window) return;
+    // The toolkit had no turn for its paint: paint what is waiting now.
+    if (brel_embedded_window::milliseconds_since_last_paint() >= paint_overdue_ms) the_main_window->Update();
+    the_main_window->socket_handler();
   }
   void schedule() {
     if (IsRunning()) return;
