@@ -200,66 +200,50 @@ void brel_bitmap::DrawFilledCircle(int cx, int cy, int radius, rgb_color color) 
   }
 }
 
-void brel_bitmap::DrawBitmap(const brel_bitmap &source, int x, int y) {
-  if (two_sided_pixels_missing(*this, source, "DrawBitmap")) return;
+template <typename PixelOp>
+void brel_bitmap::blit(const brel_bitmap &source, int x, int y, const char *operation, PixelOp op) {
+  if (two_sided_pixels_missing(*this, source, operation)) return;
   blit_area a;
   if (!clip_blit(width_, height_, source.width_, source.height_, x, y, a)) return;
   for (int row = 0; row < a.h; row++) {
     const uint8_t *s = source.pixel_address(a.src_x, a.src_y + row);
     uint8_t *d = pixel_address(a.dst_x, a.dst_y + row);
-    for (int col = 0; col < a.w; col++, s += bytes_per_pixel, d += bytes_per_pixel)
-      store(d, s[red_offset], s[green_offset], s[blue_offset]);
+    for (int col = 0; col < a.w; col++, s += bytes_per_pixel, d += bytes_per_pixel) op(d, s);
   }
 }
 
+void brel_bitmap::DrawBitmap(const brel_bitmap &source, int x, int y) {
+  blit(source, x, y, "DrawBitmap",
+       [](uint8_t *d, const uint8_t *s) { store(d, s[red_offset], s[green_offset], s[blue_offset]); });
+}
+
 void brel_bitmap::DrawBitmapNukeAlpha(const brel_bitmap &source, int x, int y) {
-  if (two_sided_pixels_missing(*this, source, "DrawBitmapNukeAlpha")) return;
-  blit_area a;
-  if (!clip_blit(width_, height_, source.width_, source.height_, x, y, a)) return;
-  for (int row = 0; row < a.h; row++) {
-    const uint8_t *s = source.pixel_address(a.src_x, a.src_y + row);
-    uint8_t *d = pixel_address(a.dst_x, a.dst_y + row);
-    for (int col = 0; col < a.w; col++, s += bytes_per_pixel, d += bytes_per_pixel) {
-      int alpha = s[alpha_offset];
-      store(d, s[red_offset] * alpha / 256, s[green_offset] * alpha / 256, s[blue_offset] * alpha / 256);
-    }
-  }
+  blit(source, x, y, "DrawBitmapNukeAlpha", [](uint8_t *d, const uint8_t *s) {
+    int alpha = s[alpha_offset];
+    store(d, s[red_offset] * alpha / 256, s[green_offset] * alpha / 256, s[blue_offset] * alpha / 256);
+  });
 }
 
 void brel_bitmap::DrawTextGlyph(const brel_bitmap &glyph, int x, int y, rgb_color foreground,
                                 rgb_color background) {
-  if (two_sided_pixels_missing(*this, glyph, "DrawTextGlyph")) return;
-  blit_area a;
-  if (!clip_blit(width_, height_, glyph.width_, glyph.height_, x, y, a)) return;
-  for (int row = 0; row < a.h; row++) {
-    const uint8_t *s = glyph.pixel_address(a.src_x, a.src_y + row);
-    uint8_t *d = pixel_address(a.dst_x, a.dst_y + row);
-    for (int col = 0; col < a.w; col++, s += bytes_per_pixel, d += bytes_per_pixel) {
-      int l = s[green_offset];
-      if (l == 0) {
-        store(d, background.red, background.green, background.blue);
-        continue;
-      }
-      int m = 255 - l;
-      store(d, (background.red * m + foreground.red * l) / 256, (background.green * m + foreground.green * l) / 256,
-            (background.blue * m + foreground.blue * l) / 256);
+  blit(glyph, x, y, "DrawTextGlyph", [&](uint8_t *d, const uint8_t *s) {
+    int l = s[green_offset];
+    if (l == 0) {
+      store(d, background.red, background.green, background.blue);
+      return;
     }
-  }
+    int m = 255 - l;
+    store(d, (background.red * m + foreground.red * l) / 256, (background.green * m + foreground.green * l) / 256,
+          (background.blue * m + foreground.blue * l) / 256);
+  });
 }
 
 void brel_bitmap::DrawTextGlyphTransparent(const brel_bitmap &glyph, int x, int y, rgb_color color) {
-  if (two_sided_pixels_missing(*this, glyph, "DrawTextGlyphTransparent")) return;
-  blit_area a;
-  if (!clip_blit(width_, height_, glyph.width_, glyph.height_, x, y, a)) return;
-  for (int row = 0; row < a.h; row++) {
-    const uint8_t *s = glyph.pixel_address(a.src_x, a.src_y + row);
-    uint8_t *d = pixel_address(a.dst_x, a.dst_y + row);
-    for (int col = 0; col < a.w; col++, s += bytes_per_pixel, d += bytes_per_pixel) {
-      int l = s[green_offset];
-      if (l == 0) continue;
-      int m = 255 - l;
-      store(d, (d[red_offset] * m + color.red * l) / 256, (d[green_offset] * m + color.green * l) / 256,
-            (d[blue_offset] * m + color.blue * l) / 256);
-    }
-  }
+  blit(glyph, x, y, "DrawTextGlyphTransparent", [&](uint8_t *d, const uint8_t *s) {
+    int l = s[green_offset];
+    if (l == 0) return;
+    int m = 255 - l;
+    store(d, (d[red_offset] * m + color.red * l) / 256, (d[green_offset] * m + color.green * l) / 256,
+          (d[blue_offset] * m + color.blue * l) / 256);
+  });
 }

@@ -99,6 +99,10 @@ class brel_bitmap {
   void DrawTextTransparent(const brel_font &font, std::string_view text, int x, int y, rgb_color color);
 
  private:
+  // Runs op(destination pixel, source pixel) over the part of source placed at
+  // (x, y) that lands inside this bitmap.
+  template <typename PixelOp>
+  void blit(const brel_bitmap &source, int x, int y, const char *operation, PixelOp op);
   uint8_t *pixel_address(int x, int y) { return pixels_.data() + ((size_t)y * (size_t)width_ + (size_t)x) * 4; }
   const uint8_t *pixel_address(int x, int y) const {
     return pixels_.data() + ((size_t)y * (size_t)width_ + (size_t)x) * 4;
