@@ -1,7 +1,12 @@
 #include "text/ansi_interpreter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/debug_log.h"
 #include "text/ansi_color_schemes.h"
@@ -12,6 +17,26 @@ namespace {
 // expands to fewer characters than one append keeps.
 constexpr size_t rerender_piece = brel_textctrl_model::max_append_length / brel_textctrl_model::tab_width - 9;
 
+// The end of the run of bytes at p that are shown as they are: tabs and
+// 28..126. Text comes in long runs, so this looks at sixteen bytes at a time
+// where it can.
+const unsigned char *shown_run_end(const unsigned char *p, const unsigned char *end) {
+#if defined(__SSE2__)
+  const __m128i below = _mm_set1_epi8(28 - 1), above = _mm_set1_epi8(127), tab = _mm_set1_epi8('\t');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    // Signed compares: bytes from 128 up count as negative, so fall below 28.
+    const __m128i shown =
+        _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, above)), _mm_cmpeq_epi8(v, tab));
+    const unsigned mask = (unsigned)_mm_movemask_epi8(shown) ^ 0xFFFFu;
+    if (mask) return p + __builtin_ctz(mask);
+    p += 16;
+  }
+#endif
+  while (p < end && ((*p >= 28 && *p <= 126) || *p == '\t')) ++p;
+  return p;
+}
+
 rgb_color background_for(int attributes) { return (attributes & ANSI_ATTR_REVERSE) ? color_dark_grey : color_black; }
 
 }  // namespace
@@ -21,23 +46,75 @@ brel_ansi_interpreter::brel_ansi_interpreter(brel_textctrl_model &text) : text_(
 void brel_ansi_interpreter::receive_text(const char *bytes, int length) {
   if (!bytes || length <= 0) return;
   received_text_ = true;
-  char buffer[text_piece + 1];
+  // Shown text is handed on in pieces: up to an ESC, a newline (included) or
+  // text_piece characters. A piece that stands whole in the input goes on
+  // from there; only pieces broken by a dropped or replaced byte, or by the
+  // end of the input, are gathered in the buffer.
+  char buffer[text_piece];
   int n = 0;
+  bool passed_at_end = false;
   auto pass_on = [&]() {
-    buffer[n] = 0;
-    add_text(buffer);
+    add_text(buffer, (size_t)n);
     n = 0;
   };
-  for (int i = 0; i < length; ++i) {
-    const unsigned char byte = (unsigned char)bytes[i];
+  auto gather = [&](const unsigned char *run, size_t count) {
+    while (count > 0) {
+      if (n == 0 && count >= (size_t)text_piece) {
+        add_text((const char *)run, text_piece);
+        run += text_piece;
+        count -= text_piece;
+        continue;
+      }
+      const size_t k = std::min(count, (size_t)(text_piece - n));
+      memcpy(buffer + n, run, k);
+      n += (int)k;
+      run += k;
+      count -= k;
+      if (n == text_piece) pass_on();
+    }
+  };
+  const unsigned char *p = (const unsigned char *)bytes;
+  const unsigned char *const end = p + length;
+  while (p < end) {
     if (parser_state_ == 1) {
+      const unsigned char *run = p;
+      p = shown_run_end(p, end);
+      size_t count = (size_t)(p - run);
+      if (n == 0) {
+        // Whole pieces straight from the input.
+        while (count >= (size_t)text_piece) {
+          add_text((const char *)run, text_piece);
+          run += text_piece;
+          count -= text_piece;
+        }
+        if (p == end) {
+          if (count > 0) {
+            add_text((const char *)run, count);
+            passed_at_end = true;
+          }
+          break;
+        }
+        if (*p == '\n') {
+          add_text((const char *)run, count + 1);
+          ++p;
+          process_ansi_color();
+          continue;
+        }
+        if (*p == 27 && count > 0) {
+          add_text((const char *)run, count);
+          count = 0;
+        }
+      }
+      gather(run, count);
+      if (p == end) break;
+      const unsigned char byte = *p++;
       if (byte == 27) {
         if (n > 0) pass_on();
         parser_state_ = 2;
         escape_stage_ = 0;
         escape_value_ = 0;
-      } else if (byte == '\t' || (byte >= 28 && byte <= 126) || byte >= 128) {
-        buffer[n++] = byte >= 128 ? '.' : (char)byte;
+      } else if (byte >= 128) {
+        buffer[n++] = '.';
         if (n == text_piece) pass_on();
       } else if (byte == '\n') {
         buffer[n++] = '\n';
@@ -45,7 +122,10 @@ void brel_ansi_interpreter::receive_text(const char *bytes, int length) {
         process_ansi_color();
       }
       // Every other control byte, '\r' among them, is dropped.
-    } else if (escape_stage_ == 0) {
+      continue;
+    }
+    const unsigned char byte = *p++;
+    if (escape_stage_ == 0) {
       if (byte == '[') {
         escape_stage_ = 1;
       } else {
@@ -53,7 +133,7 @@ void brel_ansi_interpreter::receive_text(const char *bytes, int length) {
           reset_colors();
           // Push everything shown so far out of view.
           const int count = 2 * text_.get_visible_line_count() + 1;
-          for (int k = 0; k < count; ++k) add_text("\n");
+          for (int k = 0; k < count; ++k) add_text("\n", 1);
         } else if (get_debug_level() > 1) {
           debug_print("process_ansi_code(1) - got unhandled code %d.\n", (int)byte);
         }
@@ -67,13 +147,20 @@ void brel_ansi_interpreter::receive_text(const char *bytes, int length) {
       parser_state_ = 1;
     }
   }
-  pass_on();
+  // The rest, even when empty, is passed on (an empty text still ends the
+  // control's skipping of leading newlines).
+  if (!passed_at_end) pass_on();
 }
 
 void brel_ansi_interpreter::add_text(const char *text) {
   if (!text) return;
-  render_list_.record_text(text, strlen(text));
-  if (!updates_suspended_) text_.append_text(text);
+  add_text(text, strlen(text));
+}
+
+void brel_ansi_interpreter::add_text(const char *text, size_t length) {
+  if (!text) return;
+  render_list_.record_text(text, length);
+  if (!updates_suspended_) text_.append_text(text, length);
 }
 
 void brel_ansi_interpreter::set_ansi_codes(int a, int b) {
@@ -142,12 +229,9 @@ void brel_ansi_interpreter::append_run(std::string_view text, bool first_after_c
     while (!text.empty() && text.front() == '\n') text.remove_prefix(1);
     if (text.empty()) text_.append_text("");
   }
-  char piece[rerender_piece + 1];
   while (!text.empty()) {
     const size_t n = std::min(text.size(), rerender_piece);
-    memcpy(piece, text.data(), n);
-    piece[n] = 0;
-    text_.append_text(piece);
+    text_.append_text(text.data(), n);
     text.remove_prefix(n);
   }
 }

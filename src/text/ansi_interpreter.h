@@ -3,6 +3,7 @@
 // driving a display-free text control. brel_ansi_display wraps one of these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,8 @@ class brel_ansi_interpreter {
 
   void receive_text(const char *bytes, int length);
   void add_text(const char *text);
+  // The same for length bytes of text (no terminating zero needed).
+  void add_text(const char *text, size_t length);
   void set_ansi_codes(int a, int b);
   void reset_colors();
   void force_color();

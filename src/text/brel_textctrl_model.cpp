@@ -1,6 +1,11 @@
 #include "text/brel_textctrl_model.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/debug_log.h"
 #include "automap/brel_font.h"
@@ -18,6 +23,27 @@ const char high_chars[129] =
     "aaaaaaaceeeeiiii"    // E_
     "onooooo/ouuuuypy";   // F_
 
+// How many bytes from p on are stored unchanged and advance the column by
+// one each: all but tabs, '\n', '\r' and bytes from 0x80 up. Sixteen bytes
+// at a time where it can.
+size_t unconverted_run(const unsigned char *p, size_t length) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), newline = _mm_set1_epi8('\n'), ret = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= length; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+    // A signed compare finds the bytes from 0x80 up: they are negative.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, zero), _mm_cmpeq_epi8(v, tab)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, ret)));
+    const unsigned mask = (unsigned)_mm_movemask_epi8(special);
+    if (mask) return i + (size_t)__builtin_ctz(mask);
+  }
+#endif
+  while (i < length && p[i] < 0x80 && p[i] != '\t' && p[i] != '\n' && p[i] != '\r') ++i;
+  return i;
+}
+
 }  // namespace
 
 char brel_textctrl_high_char(unsigned char ch) { return ch >= 0x80 ? high_chars[ch - 0x80] : (char)ch; }
@@ -26,15 +52,41 @@ brel_textctrl_model::brel_textctrl_model() : layout_(store_, char_width_) {}
 
 void brel_textctrl_model::append_text(const char *text) {
   if (!text) return;
+  append_text(text, strlen(text));
+}
+
+void brel_textctrl_model::append_text(const char *text, size_t length) {
+  if (!text) return;
   if (skip_leading_newlines_) {
-    while (*text == '\n') ++text;
+    while (length > 0 && *text == '\n') {
+      ++text;
+      --length;
+    }
     skip_leading_newlines_ = false;
   }
   std::lock_guard<std::mutex> guard(lock_);
+  // Most text needs no conversion: it is stored straight from the caller's
+  // bytes, and only the column is followed.
+  const unsigned char *const bytes = (const unsigned char *)text;
+  const size_t limit = std::min(length, (size_t)max_append_length);
+  size_t i = 0;
+  for (;;) {
+    const size_t run = unconverted_run(bytes + i, limit - i);
+    column_ += (int)run;
+    i += run;
+    if (i == limit || (bytes[i] != '\n' && bytes[i] != '\r')) break;
+    column_ = 0;
+    ++i;
+  }
+  if (i == limit) {
+    if (limit > 0) layout_.layout_chunk(store_.append(text, (int)limit, text_color_));
+    return;
+  }
   char converted[max_append_length];
-  int n = 0;
-  for (const unsigned char *p = (const unsigned char *)text; *p && n < max_append_length; ++p) {
-    const unsigned char ch = *p;
+  memcpy(converted, text, i);
+  int n = (int)i;
+  for (; i < length && n < max_append_length; ++i) {
+    const unsigned char ch = bytes[i];
     if (ch >= 0x80) {
       converted[n++] = high_chars[ch - 0x80];
       ++column_;
@@ -52,8 +104,6 @@ void brel_textctrl_model::append_text(const char *text) {
       ++column_;
     }
   }
-  // An empty append would store nothing that draws or wraps.
-  if (n == 0) return;
   layout_.layout_chunk(store_.append(converted, n, text_color_));
 }
 

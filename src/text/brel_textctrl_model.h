@@ -38,6 +38,8 @@ class brel_textctrl_model {
   brel_textctrl_model &operator=(const brel_textctrl_model &) = delete;
 
   void append_text(const char *text);
+  // The same for length bytes (a zero byte among them is kept as it is).
+  void append_text(const char *text, size_t length);
   void clear_text();
   void rewrap_all();
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/debug_log.h"
 #include "support/test_env.h"
@@ -264,6 +265,62 @@ TEST(AnsiInterpreter, LongRunsCrossArenaBlocks) {
                     std::to_string(code));
   });
   EXPECT_EQ(texts, (std::vector<std::string>{"aa112233049", "crossing445566450"}));
+}
+
+// Random streams of text, escapes, control and high bytes, with some runs
+// longer than one piece: however the input is cut, the display, its colours,
+// its wrapping and the render list come out the same.
+std::string random_stream(unsigned seed) {
+  static const char *parts[] = {"\x1b[31m", "\x1b[1m", "\x1b[0m", "\x1b[1;33m", "\x1b[2m", "\x1b[7m", "\x1b[36m",
+                                "\x1b[x", "\x1b", "\x1b[", "\n", "\r\n", "\t", "\r", "\x01", "\x7f", "\x1c",
+                                "\xe9", "\xff", " ", "word", "longer words ", "x"};
+  const size_t part_count = sizeof parts / sizeof parts[0];
+  std::string out;
+  int long_runs = 0;
+  while (out.size() < 1000) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned pick = (seed >> 16) % (3 * part_count);
+    if (pick >= 3 * part_count - 2 && long_runs++ < 2)
+      out += std::string(200 + (seed >> 8) % 150, pick % 2 ? 'a' : '\t');
+    else
+      out += parts[pick % part_count];
+  }
+  return out;
+}
+
+std::string shown_and_recorded(Display &d) {
+  std::string out = shown(d.model) + " bg " + hex(d.model.background()) + " runs ";
+  d.ansi.render_list().for_each([&](std::string_view t, rgb_color c, int attributes, int code) {
+    out += "[" + hex(c) + " " + std::to_string(attributes) + " " + std::to_string(code) + "]";
+    out.append(t);
+  });
+  return out;
+}
+
+TEST(AnsiInterpreter, RandomStreamsShowTheSameHoweverTheyAreCut) {
+  for (unsigned seed : {1u, 7u, 42u, 1234u}) {
+    const std::string stream = random_stream(seed);
+    auto fed = [&](const std::vector<size_t> &cuts) {
+      Display d;
+      d.model.set_client_size(170, 100);  // wraps every 17 characters
+      size_t at = 0;
+      for (size_t cut : cuts) {
+        d.ansi.receive_text(stream.data() + at, (int)(cut - at));
+        at = cut;
+      }
+      d.ansi.receive_text(stream.data() + at, (int)(stream.size() - at));
+      return shown_and_recorded(d);
+    };
+    const std::string whole = fed({});
+    // The escapes took effect: runs in cyan (code 0x36) and after a reset (code 0).
+    ASSERT_NE(whole.find(" 54]"), std::string::npos) << "seed " << seed;
+    ASSERT_NE(whole.find(" 0]"), std::string::npos) << "seed " << seed;
+    std::vector<size_t> every_byte;
+    for (size_t i = 1; i < stream.size(); ++i) every_byte.push_back(i);
+    EXPECT_EQ(fed(every_byte), whole) << "seed " << seed << " byte by byte";
+    for (size_t split = 1; split < stream.size(); ++split)
+      ASSERT_EQ(fed({split}), whole) << "seed " << seed << " split at " << split;
+  }
 }
 
 }  // namespace
