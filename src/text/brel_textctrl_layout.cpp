@@ -1,7 +1,5 @@
 #include "text/brel_textctrl_layout.h"
 
-#include <cstring>
-
 brel_textctrl_layout::brel_textctrl_layout(const brel_textctrl_store &store, const int *widths)
     : store_(store), widths_(widths) {
   start_line(brel_text_position{});
@@ -35,72 +33,86 @@ int brel_textctrl_layout::line_width(int line) const {
 
 void brel_textctrl_layout::layout_chunk(uint32_t chunk) {
   std::string_view text = store_.text(chunk);
-  uint32_t offset = 0;
+  const unsigned char *p = (const unsigned char *)text.data();
   const uint32_t length = (uint32_t)text.size();
-  while (offset < length) {
-    const void *found = memchr(text.data() + offset, '\n', length - offset);
-    uint32_t piece_end = found ? (uint32_t)((const char *)found - text.data()) : length;
-    add_line_piece(chunk, offset, piece_end - offset);
-    if (!found) break;
+  // One pass measures the pieces and finds the newlines between them.
+  uint32_t piece_start = 0;
+  int width = 0;
+  for (uint32_t i = 0; i < length; ++i) {
+    const unsigned char ch = p[i];
+    if (ch != '\n') {
+      width += widths_[ch];
+      continue;
+    }
+    add_line_piece(chunk, piece_start, i - piece_start, width);
     lines_.back().hard_newline = 1;
-    offset = piece_end + 1;
-    laid_out_end_ = brel_text_position{chunk, offset};
+    piece_start = i + 1;
+    width = 0;
+    laid_out_end_ = brel_text_position{chunk, piece_start};
     start_line(laid_out_end_);
     if (!scroll_locked_ && !top_anchored_) scroll_position_ = last_line();
   }
+  if (piece_start < length) add_line_piece(chunk, piece_start, length - piece_start, width);
 }
 
-void brel_textctrl_layout::add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length) {
-  const unsigned char *p = (const unsigned char *)store_.text(chunk).data() + offset;
-  int width = 0;
-  for (uint32_t i = 0; i < length; ++i) width += widths_[p[i]];
+void brel_textctrl_layout::add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length, int width) {
   last_line_width_ += width;
   laid_out_end_ = brel_text_position{chunk, offset + length};
   if (wrap_enabled_ && last_line_width_ >= wrap_width_) calc_break_position();
 }
 
 bool brel_textctrl_layout::find_break(brel_text_position &at, int &upper_width) const {
+  // The line is usually only just over the width, so this walks back from its
+  // end: through the characters that reach the width to the first of them,
+  // then on to the nearest space before that one.
   const brel_text_position start = line_start(last_line());
   const int limit = wrap_width_;
-  int total = 0;
-  bool first = true;
-  bool have_space = false, have_full = false;
-  brel_text_position space, full;
-  int space_width = 0, full_width = 0;
-  for (uint32_t c = start.chunk; c <= laid_out_end_.chunk && c < store_.chunk_count(); ++c) {
-    const unsigned char *text = (const unsigned char *)store_.text(c).data();
-    uint32_t begin = c == start.chunk ? start.offset : 0;
-    uint32_t end = c == laid_out_end_.chunk ? laid_out_end_.offset : (uint32_t)store_.length(c);
-    for (uint32_t i = begin; i < end; ++i) {
-      const unsigned char ch = text[i];
-      const int before = total;
-      total += widths_[ch];
-      if (total >= limit) {
-        if (first) return false;
-        if (have_space) {
-          at = space;
-          upper_width = space_width;
-        } else {
-          at = brel_text_position{c, i};
-          upper_width = before;
-        }
+  uint32_t c = laid_out_end_.chunk, i = laid_out_end_.offset;
+  const unsigned char *text = c < store_.chunk_count() ? (const unsigned char *)store_.text(c).data() : nullptr;
+  // Steps (c, i) to the character before it; false at the start of the line.
+  auto step_back = [&]() {
+    for (;;) {
+      if (i > (c == start.chunk ? start.offset : 0)) {
+        --i;
         return true;
       }
-      first = false;
-      if (ch == ' ' || ch == '\t') {
-        have_space = true;
-        space = brel_text_position{c, i + 1};
-        space_width = total;
-      }
-      have_full = true;
-      full = brel_text_position{c, i + 1};
-      full_width = total;
+      if (c <= start.chunk) return false;
+      --c;
+      text = (const unsigned char *)store_.text(c).data();
+      i = (uint32_t)store_.length(c);
     }
+  };
+  if (!step_back()) return false;  // an empty line
+  // through: the width of the line up to and including the character at (c, i).
+  int through = last_line_width_;
+  if (through < limit) {
+    at = brel_text_position{c, i + 1};
+    upper_width = through;
+    return true;
   }
-  if (!have_full) return false;
-  at = full;
-  upper_width = full_width;
-  return true;
+  for (;;) {
+    const int before = through - widths_[text[i]];
+    const uint32_t reach_chunk = c, reach_offset = i;
+    if (!step_back()) return false;  // the first character alone reaches the width
+    if (before >= limit) {
+      through = before;
+      continue;
+    }
+    // (reach_chunk, reach_offset) is the first character that reaches the width.
+    through = before;
+    for (;;) {
+      if (text[i] == ' ' || text[i] == '\t') {
+        at = brel_text_position{c, i + 1};
+        upper_width = through;
+        return true;
+      }
+      through -= widths_[text[i]];
+      if (!step_back()) break;
+    }
+    at = brel_text_position{reach_chunk, reach_offset};
+    upper_width = before;
+    return true;
+  }
 }
 
 void brel_textctrl_layout::calc_break_position() {

@@ -86,7 +86,8 @@ class brel_textctrl_layout {
   static constexpr size_t record_size = sizeof(display_line);
 
  private:
-  void add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length);
+  // width: the piece's pixel width, measured by the caller.
+  void add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length, int width);
   void calc_break_position();
   // Where the last line must break; false when it must not (its first
   // character alone reaches the width). upper_width gets the width kept above.

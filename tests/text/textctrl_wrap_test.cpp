@@ -122,6 +122,61 @@ TEST_F(TextctrlWrap, IncrementalLayoutEqualsRewrap) {
   }
 }
 
+// The wrapping rule written out plainly over the whole stored text: lines
+// written with '|' after a newline and '/' after a wrap.
+std::string wrapped_by_rule(const std::string &text, const int *widths, int limit) {
+  std::string out;
+  size_t from = 0;
+  for (;;) {
+    const size_t newline = text.find('\n', from);
+    std::string line = text.substr(from, newline == std::string::npos ? std::string::npos : newline - from);
+    for (;;) {
+      int total = 0;
+      size_t reach = line.size();
+      for (size_t i = 0; i < line.size(); ++i) {
+        total += widths[(unsigned char)line[i]];
+        if (total >= limit) {
+          reach = i;
+          break;
+        }
+      }
+      if (reach == line.size() || reach == 0) break;  // fits, or one character alone is too wide
+      const size_t space = line.find_last_of(" \t", reach - 1);
+      const size_t cut = space == std::string::npos ? reach : space + 1;
+      out += line.substr(0, cut) + "/";
+      line.erase(0, cut);
+    }
+    out += line;
+    if (newline == std::string::npos) return out;
+    out += '|';
+    from = newline + 1;
+  }
+}
+
+// Uneven character widths (zero among them) and pieces of every size: the
+// lines must break where the rule says.
+TEST_F(TextctrlWrap, LinesBreakWhereTheRuleSays) {
+  std::mt19937 random(11);
+  int widths[256];
+  for (int c = 0; c < 256; ++c) widths[c] = (c * 7) % 13;
+  widths[' '] = 5;
+  model.set_metrics(widths, cell);
+  const char alphabet[] = "abcdefgh   ij\n\t\x01";
+  for (int width : {1, 4, 13, 40, 100, 157}) {
+    model.clear_text();
+    model.set_client_size(width, 100);
+    for (int piece = 0; piece < 300; ++piece) {
+      std::string text;
+      const int length = (int)(random() % (piece % 10 == 0 ? 120 : 12));
+      for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+      model.append_text(text.c_str());
+    }
+    std::string stored;
+    for (size_t i = 0; i < model.store().chunk_count(); ++i) stored.append(model.store().text(i));
+    EXPECT_EQ(all_lines(model), wrapped_by_rule(stored, widths, width)) << "width " << width;
+  }
+}
+
 TEST_F(TextctrlWrap, ScrollPositionFollowsUnlessLockedOrTopAnchored) {
   model.append_text("1\n2\n3");
   EXPECT_EQ(model.scroll_position(), 2);
