@@ -80,6 +80,10 @@ void brel_ansi_display::on_wheel(wxMouseEvent &event) {
 
 void brel_ansi_display::update_scrollbar() {
   const brel_scrollbar_settings s = scroll_->scrollbar_settings();
+  // Most chunks leave the bar as it is; setting it costs a repaint.
+  if (scroll_bar_->GetThumbPosition() == s.position && scroll_bar_->GetThumbSize() == s.thumb &&
+      scroll_bar_->GetRange() == s.range && scroll_bar_->GetPageSize() == s.page)
+    return;
   // Set twice so the bar repaints even when only the range moved.
   scroll_bar_->SetScrollbar(s.position - 1, s.thumb, s.range, s.page, true);
   scroll_bar_->SetScrollbar(s.position, s.thumb, s.range, s.page, true);
