@@ -195,6 +195,9 @@ void brel_ansi_interpreter::process_ansi_code(int value, int final_char) {
 }
 
 void brel_ansi_interpreter::process_ansi_color() {
+  // Runs after every newline: when nothing changed there is nothing to look up
+  // (the applied code was a good one).
+  if (attributes_ == applied_attributes_ && color_code_ == applied_color_code_) return;
   const int entry = ansi_color_entry(color_code_, attributes_);
   if (entry < 0) {
     if (get_debug_level() > 1)
