@@ -14,6 +14,7 @@
 #include "config/themes.h"
 #include "config/wx_settings_store.h"
 #include "net/brel_ssl_context.h"
+#include "text/ansi_color_schemes.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool brel_app::OnInit() {
   brel_read_command_line(argc, argv);
   SConfig &config = SConfig::instance();
   switch_themes(config.get_current_theme(), config.get_current_background_theme());
+  set_ansi_color_scheme(config.get_font_colors_setting());
   brel_mw *main_window = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
   main_window->Show(true);
   SetTopWindow(main_window);

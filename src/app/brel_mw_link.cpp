@@ -8,6 +8,7 @@
 #include "config/sconfig.h"
 #include "config/system_config.h"
 #include "input/brel_input_window.h"
+#include "text/ansi_color_schemes.h"
 #include "text/brel_main_window.h"
 
 void redraw_display(brel_ansi_display *display) {
@@ -102,6 +103,8 @@ void brel_mw_link::on_login(const char *name) {
   if (name && *name) {
     window_.SetTitle(wxString("Vellmoor - Player ") + wxString::FromUTF8(name));
     SConfig::instance().select_character(name);
+    // The character's colour scheme applies to text from now on.
+    set_ansi_color_scheme(SConfig::instance().get_font_colors_setting());
     window_.apply_main_font();
     window_.apply_panel_fonts();
   }

@@ -46,11 +46,17 @@ def wait_until(predicate, timeout, interval=0.05):
 class Session:
     """One test server and one client in a private home directory."""
 
-    def __init__(self, steps, cert="server", client_args=()):
+    def __init__(self, steps, cert="server", client_args=(), files=None):
+        """files: {path below the private root: contents} written before the client starts."""
         self.root = tempfile.mkdtemp(prefix="skiff-e2e-")
         self.home = os.path.join(self.root, "home")
         for sub in ("home", "config", "state", "tmp"):
             os.makedirs(os.path.join(self.root, sub))
+        for path, contents in (files or {}).items():
+            full = os.path.join(self.root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(contents)
         self.record = os.path.join(self.root, "received.txt")
         self.port_file = os.path.join(self.root, "port")
         script = os.path.join(self.root, "script.json")

@@ -106,6 +106,19 @@ class SessionTest(E2ETest):
         green = [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
         self.assertTrue(green, "no bright green text on screen")
 
+    def test_login_switches_to_the_characters_colour_scheme(self):
+        tom = "<single_config>\n  <name>Tom</name>\n  <font_colors_setting>2</font_colors_setting>\n</single_config>\n"
+        s = self.start([{"expect": IDENT}, {"send": ";slogin;Tom;elogin;\x1b[1m\x1b[32mGREEN GREEN GREEN\x1b[0m\n"},
+                        {"wait_close": 60}],
+                       files={"config/Vellmoor/char_configs/Tom.cfg": tom})
+        self.assertTrue(wait_until(lambda: s.window_title() == "Vellmoor - Player Tom", 15), s.window_title())
+        time.sleep(1)
+        colours = s.pixel_colours(s.screenshot("scheme"))
+        # Tom's scheme draws bright green as pure (0, 255, 0); the default one as (85, 255, 85).
+        # Glyph edges blend either with the black background.
+        self.assertTrue([c for c in colours if c[0] == c[2] == 0 and c[1] >= 240])
+        self.assertFalse([c for c in colours if c[0] == c[2] > 0 and c[1] >= 200 and abs(3 * c[0] - c[1]) <= 6])
+
     def test_scroll_lock_turns_border_red_until_a_key(self):
         s = self.start([{"expect": IDENT}, {"send": "".join("line %d\n" % i for i in range(100))},
                         {"wait_close": 60}])

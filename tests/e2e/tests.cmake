@@ -9,6 +9,7 @@ set(SKIFF_E2E_TESTS
   test_session.SessionTest.test_lost_connection_and_reconnect
   test_session.SessionTest.test_server_assigned_id_is_saved_and_sent_after_reconnect
   test_session.SessionTest.test_server_colours_reach_the_screen
+  test_session.SessionTest.test_login_switches_to_the_characters_colour_scheme
   test_session.SessionTest.test_scroll_lock_turns_border_red_until_a_key
   test_session.SessionTest.test_keypad_walks_and_arrows_do_not
   test_session.SessionTest.test_quit_command_ends_process
