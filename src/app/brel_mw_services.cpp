@@ -42,8 +42,7 @@ int transfer_focus_main(wxWindow *window) {
 
 void brel_mw::begin_client_message() {
   // The scrollback redraws, resets its colours and starts a fresh line; the
-  // stream parser returns to plain text with both tag names cleared.
-  message_sink_->redraw();
+  // stream parser returns to plain text with both tag names cleared (all in the sink).
   message_sink_->begin_message();
 }
 
