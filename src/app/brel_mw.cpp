@@ -160,7 +160,7 @@ brel_ansi_display *brel_mw::current_output_display() const { return main_display
 void brel_mw::set_output_to_main() {}
 
 void brel_mw::send_status_report_if_due() {
-  if (login_state() != login_logged_in || !status_report_flag_) return;
+  if (login_state() != LOGIN_LOGGED_IN || !status_report_flag_) return;
   status_report_flag_ = false;
   refresh_settings();
   send_command(build_status_report(settings_).c_str(), false);

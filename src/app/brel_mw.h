@@ -12,6 +12,7 @@
 #include "app/mw_settings.h"
 #include "app/panel_layout.h"
 #include "app/startup.h"
+#include "net/brel_game_connection.h"
 
 class brel_menu_bar;
 class brel_main_window;
@@ -31,8 +32,6 @@ constexpr int brel_tick_ms = 20;
 constexpr int brel_ping_ms = 15000;
 constexpr int brel_save_ms = 300000;
 
-// Login states of the game connection; "logged in" is only login_logged_in.
-enum : int { login_none = 0, login_creating = 1, login_logged_in = 2, login_logged_off = 3 };
 
 class brel_mw : public brel_frame {
  public:

@@ -21,7 +21,7 @@ void brel_mw_config_listener::layout_panels() {
 
 void brel_mw_config_listener::status_changed() { window_.request_status_report(); }
 
-bool brel_mw_config_listener::is_logged_in() { return window_.login_state() == login_logged_in; }
+bool brel_mw_config_listener::is_logged_in() { return window_.login_state() == LOGIN_LOGGED_IN; }
 
 void brel_mw_config_listener::apply_main_font() { window_.apply_main_font(); }
 

@@ -14,7 +14,7 @@ void brel_mw::layout_panels() {
   int width = 0, height = 0;
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);
-  last_layout_ = compute_panel_layout(width, height, settings_, login_state() == login_logged_in, preferred_sizes());
+  last_layout_ = compute_panel_layout(width, height, settings_, login_state() == LOGIN_LOGGED_IN, preferred_sizes());
   place(input_window_, last_layout_.input_window);
   place(main_display_, last_layout_.main_scrollback);
 }

@@ -40,7 +40,7 @@ void brel_main_window::place_docked_panels() {
   if (automap_panel_ && automap_panel_->GetParent() == text_) {
     automap_panel_->set_geometry(x, y, std::max(panel_width, 1), std::max(automap_height, 1));
     const brel_mw *mw = brel_mw::main_window();
-    const bool logged_in = mw && mw->login_state() == login_logged_in;
+    const bool logged_in = mw && mw->login_state() == LOGIN_LOGGED_IN;
     const bool shown = logged_in && SConfig::instance().get_automap_display() != 0;
     automap_panel_->Show(shown);
     if (shown) y += automap_height + 10;

@@ -188,7 +188,7 @@ TEST_F(MainWindow, StatusReportWaitsForLogin) {
   EXPECT_TRUE(mw->status_report_requested());
 
   mw->settings().channel_window_enable = true;
-  mw->set_login_state(login_logged_in);
+  mw->set_login_state(LOGIN_LOGGED_IN);
   mw->tick();
   EXPECT_EQ(mw->last_sent_command(), build_status_report(mw->settings()));
   EXPECT_EQ(mw->last_sent_command().rfind("sklstatus ", 0), 0u);
