@@ -140,6 +140,17 @@ class Session:
                              text=True).stdout
         return {tuple(int(v) for v in m.groups()) for m in re.finditer(r"srgba?\((\d+),(\d+),(\d+)", out)}
 
+    def wait_for_screen(self, name, predicate, timeout=10):
+        """Takes screenshots until predicate(colours) holds (painting trails the network);
+        returns the last colours either way."""
+        colours = set()
+        deadline = time.monotonic() + timeout
+        while True:
+            colours = self.pixel_colours(self.screenshot(name))
+            if predicate(colours) or time.monotonic() > deadline:
+                return colours
+            time.sleep(0.2)
+
     def debug_log(self):
         for directory in (os.path.join(self.root, "state"), self.home):
             path = os.path.join(directory, "vellmoor_skiff.txt")

@@ -67,11 +67,10 @@ class SessionTest(E2ETest):
         s.wait_received(IDENT)
         s.type_line("look")
         s.wait_received("^look$")
-        shot = s.screenshot("echo")
-        colours = s.pixel_colours(shot)
         # Bright yellow is (255, 255, 85); glyph edges blend it with the black background.
-        yellow = [c for c in colours if c[0] == c[1] >= 200 and abs(3 * c[2] - c[0]) <= 6]
-        self.assertTrue(yellow, "no bright yellow echo on screen")
+        def yellow(colours):
+            return [c for c in colours if c[0] == c[1] >= 200 and abs(3 * c[2] - c[0]) <= 6]
+        self.assertTrue(yellow(s.wait_for_screen("echo", yellow)), "no bright yellow echo on screen")
 
     def test_lost_connection_and_reconnect(self):
         s = self.start([{"expect": IDENT}, {"send": "Hello\n"}, {"sleep": 0.5}, {"reset": True},
@@ -100,11 +99,10 @@ class SessionTest(E2ETest):
         s = self.start([{"expect": IDENT}, {"send": "plain \x1b[1m\x1b[32mbright green\x1b[0m text\n"},
                         {"wait_close": 60}])
         s.wait_received(IDENT)
-        time.sleep(1)
-        colours = s.pixel_colours(s.screenshot("server-colours"))
         # Bright green is (85, 255, 85), blended with black at glyph edges.
-        green = [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
-        self.assertTrue(green, "no bright green text on screen")
+        def green(colours):
+            return [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
+        self.assertTrue(green(s.wait_for_screen("server-colours", green)), "no bright green text on screen")
 
     def test_login_switches_to_the_characters_colour_scheme(self):
         tom = "<single_config>\n  <name>Tom</name>\n  <font_colors_setting>2</font_colors_setting>\n</single_config>\n"
@@ -112,11 +110,12 @@ class SessionTest(E2ETest):
                         {"wait_close": 60}],
                        files={"config/Vellmoor/char_configs/Tom.cfg": tom})
         self.assertTrue(wait_until(lambda: s.window_title() == "Vellmoor - Player Tom", 15), s.window_title())
-        time.sleep(1)
-        colours = s.pixel_colours(s.screenshot("scheme"))
         # Tom's scheme draws bright green as pure (0, 255, 0); the default one as (85, 255, 85).
         # Glyph edges blend either with the black background.
-        self.assertTrue([c for c in colours if c[0] == c[2] == 0 and c[1] >= 240])
+        def pure_green(colours):
+            return [c for c in colours if c[0] == c[2] == 0 and c[1] >= 240]
+        colours = s.wait_for_screen("scheme", pure_green)
+        self.assertTrue(pure_green(colours))
         self.assertFalse([c for c in colours if c[0] == c[2] > 0 and c[1] >= 200 and abs(3 * c[0] - c[1]) <= 6])
 
     def test_scroll_lock_turns_border_red_until_a_key(self):
@@ -127,11 +126,9 @@ class SessionTest(E2ETest):
         # The locked border's inner line is dark red (192, 0, 0).
         self.assertNotIn((192, 0, 0), s.pixel_colours(s.screenshot("unlocked")))
         s.key("ctrl+s")
-        time.sleep(0.5)
-        self.assertIn((192, 0, 0), s.pixel_colours(s.screenshot("locked")))
+        self.assertIn((192, 0, 0), s.wait_for_screen("locked", lambda c: (192, 0, 0) in c))
         s.key("a")
-        time.sleep(0.5)
-        self.assertNotIn((192, 0, 0), s.pixel_colours(s.screenshot("unlocked-again")))
+        self.assertNotIn((192, 0, 0), s.wait_for_screen("unlocked-again", lambda c: (192, 0, 0) not in c))
 
     def test_keypad_walks_and_arrows_do_not(self):
         s = self.start([{"expect": IDENT}, {"expect": "^north$"}, {"expect": "^down$"}, {"wait_close": 60}])
