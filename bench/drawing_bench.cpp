@@ -2,9 +2,9 @@
 // Rates are pixels written per second.
 #include <benchmark/benchmark.h>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
-#include "automap/brel_pixel_glyph_source.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
+#include "draw/brel_pixel_glyph_source.h"
 
 namespace {
 

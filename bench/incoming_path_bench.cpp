@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "automap/brel_font.h"
+#include "draw/brel_font.h"
 #include "game_stream.h"
 #include "net/brel_stream_parser.h"
 #include "net/tagged_dispatch.h"

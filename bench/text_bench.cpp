@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
 #include "text/ansi_interpreter.h"
 #include "text/brel_textctrl_model.h"
 

@@ -5,9 +5,9 @@
 #include <wx/image.h>
 
 #include "app/brel_mw.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "app/startup.h"
-#include "automap/brel_font_wx.h"
+#include "draw/brel_font_wx.h"
 #include "config/program_fonts.h"
 #include "config/sconfig.h"
 #include "config/system_config.h"

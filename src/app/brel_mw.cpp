@@ -4,14 +4,14 @@
 #include <wx/dcclient.h>
 #include <wx/timer.h>
 
-#include "app/animation.h"
+#include "support/animation.h"
 #include "app/brel_mw_config.h"
 #include "app/brel_mw_link.h"
 #include "input/brel_input_window.h"
 #include "text/brel_embedded_window.h"
 #include "text/brel_main_window.h"
 #include "app/brel_menu_bar.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "app/menu_table.h"
 #include "app/mw_settings_source.h"
 #include "app/status_report.h"

@@ -1,6 +1,6 @@
 // The main window's layout pass and resize handling.
 #include "app/brel_mw.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "input/brel_input_window.h"
 #include "text/brel_main_window.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/brel_mw.h"
 #include "app/client_commands.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/sconfig.h"
 #include "config/system_config.h"
 #include "input/brel_input_window.h"

@@ -4,7 +4,7 @@
 
 #include "app/brel_mw.h"
 #include "app/brel_mw_link.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/program_fonts.h"
 #include "config/system_config.h"
 #include "text/brel_main_window.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/string_helpers.h"
 
 namespace {

@@ -1,7 +1,6 @@
 # Display-free files go to SKIFF_CORE_SOURCES, toolkit windows to SKIFF_GUI_SOURCES.
 list(APPEND SKIFF_CORE_SOURCES
   src/app/startup.cpp
-  src/app/debug_log.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_app.cpp
@@ -10,7 +9,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/app/panel_layout.cpp
   src/app/status_report.cpp
   src/app/menu_table.cpp
-  src/app/animation.cpp
   src/app/client_messages.cpp
   src/app/brel_icon.cpp
 )

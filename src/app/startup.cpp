@@ -3,7 +3,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/brel_random.h"
 #include "support/string_helpers.h"
 

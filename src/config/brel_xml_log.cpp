@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 void xml_log(const char *text) {
   if (get_debug_level() > 0) debug_print("%s\n", text);

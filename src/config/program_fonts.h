@@ -6,7 +6,7 @@
 //   panel font:  every other panel text; always 2 points larger than the button font
 #pragma once
 
-#include "automap/brel_font.h"
+#include "draw/brel_font.h"
 
 inline constexpr int default_main_font_size = 9;
 inline constexpr int default_button_font_size = 6;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_reader.h"
 #include "config/brel_xml_writer.h"
 #include "config/char_cfg_file.h"

@@ -2,7 +2,7 @@
 // operations that bring the windows in line with the current config.
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/sconfig.h"
 
 int SConfig::get_option(char_option option) const {

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_reader.h"
 #include "config/brel_xml_writer.h"
 #include "config/fget_line.h"

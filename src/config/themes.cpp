@@ -1,6 +1,6 @@
 #include "config/themes.h"
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

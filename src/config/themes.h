@@ -3,7 +3,7 @@
 // themes are read by the painting code at every repaint.
 #pragma once
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 
 inline constexpr int button_theme_colors = 26;
 inline constexpr int theme_count = 9;

@@ -2,7 +2,7 @@
 
 #include <wx/fileconf.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "input/input_text.h"
 
 namespace {

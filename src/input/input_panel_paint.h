@@ -1,7 +1,7 @@
 // The input panel's picture and the place of the line edit inside it.
 #pragma once
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 struct input_edit_rect {
   int x;

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/brel_connection_observer.h"
 #include "net/server_settings.h"
 #include "support/string_helpers.h"

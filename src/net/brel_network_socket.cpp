@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 int socket_error_from_errno(int error_number) {
   switch (error_number) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 void brel_outgoing_buffer::append(const char *bytes, int length) {
   if (!bytes || length <= 0) return;

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <new>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/text_buffer.h"
 
 struct private_socket_queue_buffer {

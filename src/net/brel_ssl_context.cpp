@@ -3,7 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/server_settings.h"
 
 const char *const brel_ssl_cipher_list = "HIGH:@STRENGTH:!aNULL";

@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/text_buffer.h"
 
 namespace {

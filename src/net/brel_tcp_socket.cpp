@@ -8,7 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/brel_ssl_context.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/string_helpers.h"
 #include "support/text_buffer.h"
 

@@ -5,7 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/brel_thread.h"
 #include "support/string_helpers.h"
 

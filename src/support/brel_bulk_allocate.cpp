@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

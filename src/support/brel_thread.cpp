@@ -6,7 +6,7 @@
 #include <pthread.h>
 #include <thread>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

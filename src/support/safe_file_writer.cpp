@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "text/ansi_color_schemes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "text/brel_ansi_display_border.h"
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 void paint_display_border(brel_bitmap &bitmap, int width, int height, bool border, bool following,
                           animation_state &flash) {

@@ -2,7 +2,7 @@
 // text, red while scrolling is locked, blinking white and black while flashed.
 #pragma once
 
-#include "app/animation.h"
+#include "support/animation.h"
 
 class brel_bitmap;
 

@@ -4,7 +4,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

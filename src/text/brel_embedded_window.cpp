@@ -6,8 +6,8 @@
 #include <ctime>
 #include <wx/dcclient.h>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap_wx.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap_wx.h"
 
 wxBEGIN_EVENT_TABLE(brel_embedded_window, wxWindow)
   EVT_PAINT(brel_embedded_window::OnPaint)

@@ -6,8 +6,8 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "app/animation.h"
-#include "automap/brel_bitmap.h"
+#include "support/animation.h"
+#include "draw/brel_bitmap.h"
 
 class brel_embedded_window : public wxWindow, public brel_animated {
  public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 #include "text/brel_textctrl_store.h"
 #include "text/segmented_array.h"
 

@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/debug_log.h"
-#include "automap/brel_font.h"
+#include "support/debug_log.h"
+#include "draw/brel_font.h"
 
 namespace {
 

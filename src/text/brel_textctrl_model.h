@@ -8,7 +8,7 @@
 #include <functional>
 #include <mutex>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 #include "text/brel_textctrl_layout.h"
 #include "text/brel_textctrl_paint.h"
 #include "text/brel_textctrl_store.h"

@@ -1,6 +1,6 @@
 #include "text/brel_textctrl_mouse.h"
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "text/brel_ansi_display_scroll.h"
 #include "text/brel_textctrl_selection.h"
 #include "text/url_finder.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/animation.h"
+#include "support/animation.h"
 #include "text/brel_textctrl_model.h"
 
 class brel_scroll_owner;

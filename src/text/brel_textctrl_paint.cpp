@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstring>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
 #include "text/brel_textctrl_model.h"
 
 namespace {

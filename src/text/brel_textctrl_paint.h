@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 
 class brel_bitmap;
 class brel_font;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 #include "text/brel_text_arena.h"
 #include "text/segmented_array.h"
 

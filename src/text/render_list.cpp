@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 uint32_t brel_render_list::pack(uint32_t rgb, int attributes, int color_code) {
   const uint32_t code = (color_code >= 0x31 && color_code <= 0x37) ? (uint32_t)(color_code - 0x30) : 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 #include "text/brel_text_arena.h"
 #include "text/segmented_array.h"
 

@@ -8,10 +8,10 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 
-#include "app/animation.h"
+#include "support/animation.h"
 #include "app/brel_menu_bar.h"
 #include "app/brel_mw.h"
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "app/menu_table.h"
 #include "app/status_report.h"
 #include "config/sconfig.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "input/recording_command_target.h"
 #include "support/test_env.h"
 

@@ -4,7 +4,7 @@ skiff_add_test(mw_core_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/app/panel_layout_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/status_report_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/menu_table_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/app/animation_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/animation_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/client_messages_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/mw_settings_source_test.cpp)
 

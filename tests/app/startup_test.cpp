@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "app/startup.h"
 #include "support/test_env.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_writer.h"
 #include "config/char_cfg_file.h"
 #include "config/sconfig.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_reader.h"
 #include "config/sconfig.h"
 

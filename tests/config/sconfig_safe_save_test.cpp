@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/sconfig.h"
 #include "support/safe_file_writer.h"
 #include "support/test_env.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/char_cfg_file.h"
 #include "config/sconfig.h"
 #include "sconfig_recorder.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <wx/fileconf.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/sconfig.h"
 #include "config/system_config.h"
 #include "config/wx_settings_store.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/debug_log.h"
-#include "automap/pixel_probe.h"
+#include "support/debug_log.h"
+#include "draw/pixel_probe.h"
 #include "config/program_fonts.h"
 #include "config/themes.h"
 #include "support/test_env.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_writer.h"
 #include "support/test_env.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
 #include "text/ansi_interpreter.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "config/brel_xml_reader.h"
 #include "config/brel_xml_writer.h"
 #include "config/char_cfg_file.h"

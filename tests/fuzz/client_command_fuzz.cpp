@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "input/fake_line_edit.h"
 #include "input/input_text.h"
 #include "input/recording_command_target.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "automap/brel_pixel_glyph_source.h"
+#include "draw/brel_pixel_glyph_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   brel_pixel_glyph_source source;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/recording_tag_handlers.h"
 #include "support/test_env.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/brel_game_connection.h"
 #include "net/brel_outgoing_buffer.h"
 #include "net/net_test_helpers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/brel_network_socket.h"
 #include "net/brel_tcp_socket.h"
 #include "net/net_test_helpers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "net/brel_stream_parser.h"
 #include "support/test_env.h"
 

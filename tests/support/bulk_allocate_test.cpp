@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/brel_bulk_allocate.h"
 #include "support/test_env.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/string_helpers.h"
 #include "support/test_env.h"
 #include "support/text_buffer.h"

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace skiff_test {
 namespace {

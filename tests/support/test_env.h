@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace skiff_test {
 

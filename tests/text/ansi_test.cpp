@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/test_env.h"
 #include "text/ansi_color_schemes.h"
 #include "text/ansi_interpreter.h"

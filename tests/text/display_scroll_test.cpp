@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 #include "text/brel_ansi_display_border.h"
 #include "text/brel_ansi_display_scroll.h"
 #include "text/textctrl_fixture.h"

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "app/animation.h"
+#include "support/animation.h"
 #include "config/program_fonts.h"
 #include "text/brel_clipboard.h"
 #include "text/brel_main_window.h"

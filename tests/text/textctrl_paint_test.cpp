@@ -3,9 +3,9 @@
 // placement, colours and clipping against the drawing primitive itself.
 #include <gtest/gtest.h>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
 #include "support/test_env.h"
 #include "text/brel_textctrl_model.h"
 

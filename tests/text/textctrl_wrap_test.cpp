@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/test_env.h"
 #include "text/textctrl_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "automap/brel_glyph_source.h"
+#include "draw/brel_glyph_source.h"
 
-#include "automap/brel_pixel_glyph_source.h"
+#include "draw/brel_pixel_glyph_source.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // text layout and pictures are the same on every machine.
 #pragma once
 
-#include "automap/brel_glyph_source.h"
+#include "draw/brel_glyph_source.h"
 
 class brel_pixel_glyph_source : public brel_glyph_source {
  public:

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font_description.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font_description.h"
 
 class brel_glyph_source;
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap.h"
-#include "automap/pixel_probe.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap.h"
+#include "draw/pixel_probe.h"
 #include "support/test_env.h"
 
 using pixel_probe::changed;

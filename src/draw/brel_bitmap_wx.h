@@ -4,7 +4,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 // The bitmap as an opaque toolkit bitmap (for painting a back buffer).
 wxBitmap brel_bitmap_to_wx(const brel_bitmap &bitmap);

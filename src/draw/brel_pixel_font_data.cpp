@@ -1,7 +1,7 @@
 // The built-in pixel font: one picture per character 32..126, eight rows of
 // five columns ('#' ink, '.' paper), rows separated by spaces. Capitals and
 // digits use rows 0..6; row 7 holds descenders.
-#include "automap/brel_pixel_font_data.h"
+#include "draw/brel_pixel_font_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/animation.h"
+#include "support/animation.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/test_env.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "automap/brel_font_wx.h"
+#include "draw/brel_font_wx.h"
 
 #include <algorithm>
 
 #include <wx/image.h>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap.h"
 
 namespace {
 

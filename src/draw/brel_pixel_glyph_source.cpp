@@ -1,10 +1,10 @@
-#include "automap/brel_pixel_glyph_source.h"
+#include "draw/brel_pixel_glyph_source.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_pixel_font_data.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_pixel_font_data.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "automap/rgb_color.h"
+#include "draw/rgb_color.h"
 
 class brel_font;
 

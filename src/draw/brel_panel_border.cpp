@@ -1,4 +1,4 @@
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 namespace {
 

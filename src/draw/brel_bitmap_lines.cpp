@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 namespace {
 

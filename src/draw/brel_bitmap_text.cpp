@@ -1,8 +1,8 @@
 // Text runs: one glyph after another, each advancing by its own width.
 #include <cstring>
 
-#include "automap/brel_bitmap.h"
-#include "automap/brel_font.h"
+#include "draw/brel_bitmap.h"
+#include "draw/brel_font.h"
 
 void brel_bitmap::draw_text_run(const brel_font &font, std::string_view text, int x, int y, rgb_color foreground,
                                 rgb_color background, bool transparent) {

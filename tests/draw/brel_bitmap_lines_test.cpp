@@ -4,8 +4,8 @@
 #include <map>
 #include <random>
 
-#include "automap/brel_bitmap.h"
-#include "automap/pixel_probe.h"
+#include "draw/brel_bitmap.h"
+#include "draw/pixel_probe.h"
 
 using pixel_probe::changed;
 using pixel_probe::pixel_set;

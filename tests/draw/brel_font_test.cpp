@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "automap/brel_font.h"
-#include "automap/brel_glyph_source.h"
-#include "automap/brel_pixel_glyph_source.h"
-#include "automap/pixel_probe.h"
+#include "draw/brel_font.h"
+#include "draw/brel_glyph_source.h"
+#include "draw/brel_pixel_glyph_source.h"
+#include "draw/pixel_probe.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 #include "support/test_env.h"
 
 using skiff_test::capture_debug_log;

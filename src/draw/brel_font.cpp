@@ -1,8 +1,8 @@
-#include "automap/brel_font.h"
+#include "draw/brel_font.h"
 
 #include <cstring>
 
-#include "automap/brel_glyph_source.h"
+#include "draw/brel_glyph_source.h"
 
 brel_font::brel_font(int point_size, brel_font_family family, brel_font_style style, brel_font_weight weight,
                      bool underline, const std::string &face_name, int encoding, brel_glyph_source *source)

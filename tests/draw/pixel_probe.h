@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 namespace pixel_probe {
 

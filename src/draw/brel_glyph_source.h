@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "automap/brel_font_description.h"
+#include "draw/brel_font_description.h"
 
 class brel_bitmap;
 

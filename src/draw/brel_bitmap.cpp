@@ -1,10 +1,10 @@
-#include "automap/brel_bitmap.h"
+#include "draw/brel_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 

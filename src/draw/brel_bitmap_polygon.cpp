@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/debug_log.h"
-#include "automap/brel_bitmap.h"
+#include "support/debug_log.h"
+#include "draw/brel_bitmap.h"
 
 namespace {
 

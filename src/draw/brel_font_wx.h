@@ -8,7 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
-#include "automap/brel_glyph_source.h"
+#include "draw/brel_glyph_source.h"
 
 class brel_glyph_source_wx : public brel_glyph_source {
  public:

@@ -1,4 +1,4 @@
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 #include <cstdarg>
 #include <cstdio>

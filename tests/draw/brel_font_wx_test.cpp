@@ -1,9 +1,9 @@
 // The toolkit glyph source and bitmap conversions, on a real X server.
 #include <gtest/gtest.h>
 
-#include "automap/brel_bitmap_wx.h"
-#include "automap/brel_font.h"
-#include "automap/brel_font_wx.h"
+#include "draw/brel_bitmap_wx.h"
+#include "draw/brel_font.h"
+#include "draw/brel_font_wx.h"
 
 // The toolkit's libraries keep caches for the life of the process; leaks of
 // the program's own code are still reported.

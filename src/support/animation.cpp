@@ -1,6 +1,6 @@
-#include "app/animation.h"
+#include "support/animation.h"
 
-#include "app/debug_log.h"
+#include "support/debug_log.h"
 
 namespace {
 brel_animated *animation_head = nullptr;

@@ -1,4 +1,4 @@
-#include "automap/brel_bitmap_wx.h"
+#include "draw/brel_bitmap_wx.h"
 
 #include <wx/rawbmp.h>
 
