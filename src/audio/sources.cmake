@@ -1,5 +1,7 @@
 # Display-free files go to SKIFF_CORE_SOURCES, toolkit windows to SKIFF_GUI_SOURCES.
 list(APPEND SKIFF_CORE_SOURCES
+  src/audio/brel_audio_mixer.cpp
+  src/audio/brel_audio_voices.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
 )
