@@ -2,6 +2,7 @@
 list(APPEND SKIFF_CORE_SOURCES
   src/audio/brel_audio_mixer.cpp
   src/audio/brel_audio_voices.cpp
+  src/audio/brel_audio_output.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
 )

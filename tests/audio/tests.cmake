@@ -1,3 +1,7 @@
 skiff_add_test(audio_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/audio/mixer_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/audio/voices_test.cpp)
+# The real output stream, played into a capture file through ALSA.
+skiff_add_test(audio_output_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/audio/output_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/audio/alsa_capture.cpp)
