@@ -23,40 +23,14 @@ using namespace game_stream_bench;
 constexpr double path_goal = 0.25;
 
 // Counts what reaches the records' owners.
-class counting_tag_handlers : public brel_tag_handlers {
- public:
+struct counting_records {
   long records = 0;
-  void on_login(const char *) override { records++; }
-  void on_colorflash(const char *) override { records++; }
-  void on_pong() override { records++; }
-  void on_newcreate() override { records++; }
-  void on_logoff() override { records++; }
-  void on_dirs(int, int) override { records++; }
-  void on_channel_divert(const char *) override { records++; }
-  void on_channel_undivert() override { records++; }
-  void on_popup_divert(const char *) override { records++; }
-  void on_popup_undivert() override { records++; }
-  void on_popup_append(const char *) override { records++; }
-  void on_popup_unappend() override { records++; }
-  void on_map(const char *, int) override { records++; }
-  void on_walkfail(const char *, int) override { records++; }
-  void on_areaname(const char *) override { records++; }
-  void on_combat() override { records++; }
-  void on_ncombat() override { records++; }
-  void on_uuid(const char *) override { records++; }
-  void on_enemyhp(const char *) override { records++; }
-  void on_group(const char *) override { records++; }
-  void on_xpp(const char *) override { records++; }
-  void on_hp(const char *) override { records++; }
-  void on_sound(const char *) override { records++; }
-  bool system_audio_enabled() override { return false; }
-  void on_bclear() override { records++; }
-  void on_window_create(const char *) override { records++; }
-  void on_config(const char *) override { records++; }
-  void on_skystate(const char *) override { records++; }
-  void on_icons(const char *) override { records++; }
-  void on_fkey_button(int, const char *) override { records++; }
-  void on_hint_button(int, const char *) override { records++; }
+  brel_record_table table;
+  counting_records() {
+    for (int k = 0; k < (int)brel_record_kind::count; k++)
+      table.attach((brel_record_kind)k, [this](const brel_record &) { records++; });
+    table.set_gate(brel_record_kind::sound, [] { return false; });
+  }
 };
 
 brel_font &bench_font() {
@@ -81,7 +55,7 @@ class scrollback_sink : public brel_stream_sink {
   }
   void route_display_text(const char *text, int length) override { interpreter_.receive_text(text, length); }
   void process_tagged_data(const char *tag, const char *payload, int length) override {
-    dispatch_tagged_data(handlers, tag, payload, length);
+    dispatch_tagged_data(handlers.table, tag, payload, length);
   }
   void set_masked() override {}
   void set_unmasked() override {}
@@ -89,7 +63,7 @@ class scrollback_sink : public brel_stream_sink {
 
   long lines() const { return model_.last_line() + 1; }
 
-  counting_tag_handlers handlers;
+  counting_records handlers;
   long redraws = 0;
 
  private:

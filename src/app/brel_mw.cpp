@@ -7,6 +7,7 @@
 #include "support/animation.h"
 #include "app/brel_mw_config.h"
 #include "app/brel_mw_link.h"
+#include "session/brel_game_session.h"
 #include "input/brel_input_window.h"
 #include "text/brel_embedded_window.h"
 #include "text/brel_main_window.h"
@@ -76,12 +77,14 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   refresh_settings();
 
   link_ = std::make_unique<brel_mw_link>(*this);
+  session_ = std::make_unique<brel_game_session>(*link_);
   input_window_ = new brel_input_window(this, "main", *link_);
   main_display_ = new brel_main_window(this, wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
   main_display_->set_font(get_main_font());
   display_sink_ = std::make_unique<mw_display_message_sink>(*link_);
   message_sink_ = display_sink_.get();
   set_input_line(input_window_->line_edit());
+  create_panels();
 
   menu_bar_ = new brel_menu_bar();
   SetMenuBar(menu_bar_);
@@ -143,14 +146,16 @@ void brel_mw::tick() {
 }
 
 void brel_mw::socket_handler() {
-  link_->socket_handler();
-  if (!link_->connection().input_waiting() || this != the_main_window) return;
+  session_->socket_handler();
+  if (!session_->connection().input_waiting() || this != the_main_window) return;
   if (!the_read_again_timer) the_read_again_timer = new read_again_timer;
   the_read_again_timer->schedule();
 }
 
-int brel_mw::login_state() const { return link_->connection().login_state(); }
-void brel_mw::set_login_state(int state) { link_->connection().set_login_state(state); }
+int brel_mw::login_state() const { return session_->login_state(); }
+void brel_mw::set_login_state(int state) { session_->set_login_state(state); }
+void brel_mw::request_status_report() { session_->request_status_report(); }
+bool brel_mw::status_report_requested() const { return session_->status_report_requested(); }
 
 brel_line_edit *brel_mw::line_edit() const { return input_window_ ? input_window_->line_edit() : nullptr; }
 
@@ -160,8 +165,7 @@ brel_ansi_display *brel_mw::current_output_display() const { return main_display
 void brel_mw::set_output_to_main() {}
 
 void brel_mw::send_status_report_if_due() {
-  if (login_state() != LOGIN_LOGGED_IN || !status_report_flag_) return;
-  status_report_flag_ = false;
+  if (!session_->take_status_report_request()) return;
   refresh_settings();
   send_command(build_status_report(settings_).c_str(), false);
 }

@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include "app/brel_frame.h"
+#include "app/brel_mw_panels.h"
 #include "app/client_messages.h"
 #include "app/mw_settings.h"
 #include "app/panel_layout.h"
@@ -19,6 +20,7 @@ class brel_main_window;
 class brel_input_window;
 class brel_line_edit;
 class brel_mw_link;
+class brel_game_session;
 class brel_ansi_display;
 class brel_embedded_window;
 class brel_mw_config_listener;
@@ -89,8 +91,8 @@ class brel_mw : public brel_frame {
   int login_state() const;
   void set_login_state(int state);
   // A reported setting changed (or a login happened): report on the next tick.
-  void request_status_report() { status_report_flag_ = true; }
-  bool status_report_requested() const { return status_report_flag_; }
+  void request_status_report();
+  bool status_report_requested() const;
   const std::string &last_sent_command() const { return last_sent_command_; }
   const brel_exit_countdown &exit_countdown() const { return exit_countdown_; }
   brel_menu_bar *menu_bar() const { return menu_bar_; }
@@ -102,7 +104,10 @@ class brel_mw : public brel_frame {
   brel_main_window *main_display() const { return main_display_; }
   brel_input_window *input_window() const { return input_window_; }
   brel_line_edit *line_edit() const;
+  const brel_mw_panels &panels() const { return panels_; }
   brel_mw_link &link() { return *link_; }
+  // The game session: connection, parser, records and login state.
+  brel_game_session &session() { return *session_; }
   // The display that receives game text while no channel diversion is on.
   brel_ansi_display *current_output_display() const;
   void set_output_to_main();
@@ -116,6 +121,8 @@ class brel_mw : public brel_frame {
   void OnEraseBackground(wxEraseEvent &event);
   void OnMenuCommand(wxCommandEvent &event);
 
+  // Creates the panels and attaches them to their records (brel_mw_panels.cpp).
+  void create_panels();
   void run_exit_countdown();
   void send_status_report_if_due();
   void print_pending_client_messages();
@@ -132,7 +139,6 @@ class brel_mw : public brel_frame {
   brel_exit_countdown exit_countdown_;
 
   mw_settings settings_;
-  bool status_report_flag_ = false;
   std::string last_sent_command_;
 
   pending_client_messages pending_messages_;
@@ -146,10 +152,12 @@ class brel_mw : public brel_frame {
   wxWindow *input_line_ = nullptr;
 
   std::unique_ptr<brel_mw_link> link_;
+  std::unique_ptr<brel_game_session> session_;
   std::unique_ptr<client_message_sink> display_sink_;
   std::unique_ptr<brel_mw_config_listener> config_listener_;
   brel_main_window *main_display_ = nullptr;
   brel_input_window *input_window_ = nullptr;
+  brel_mw_panels panels_;
 
   wxDECLARE_EVENT_TABLE();
 };

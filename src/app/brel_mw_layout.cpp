@@ -15,7 +15,16 @@ void brel_mw::layout_panels() {
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);
   last_layout_ = compute_panel_layout(width, height, settings_, login_state() == LOGIN_LOGGED_IN, preferred_sizes());
+  place(panels_.direction_buttons, last_layout_.direction_buttons);
+  place(panels_.hint_buttons, last_layout_.hint_buttons);
+  place(panels_.automap, last_layout_.automap);
+  place(panels_.group_display, last_layout_.group_display);
+  place(panels_.fkey_buttons, last_layout_.fkey_buttons);
+  place(panels_.popup_buttons, last_layout_.popup_buttons);
+  place(panels_.status_bar, last_layout_.status_bar);
   place(input_window_, last_layout_.input_window);
+  place(panels_.status_display, last_layout_.status_display);
+  place(panels_.channel_window, last_layout_.channel_window);
   place(main_display_, last_layout_.main_scrollback);
 }
 

@@ -5,10 +5,7 @@
 #include "app/brel_mw.h"
 #include "app/client_commands.h"
 #include "support/debug_log.h"
-#include "config/sconfig.h"
-#include "config/system_config.h"
 #include "input/brel_input_window.h"
-#include "text/ansi_color_schemes.h"
 #include "text/brel_main_window.h"
 
 void redraw_display(brel_ansi_display *display) {
@@ -18,9 +15,9 @@ void redraw_display(brel_ansi_display *display) {
   display->refresh();
 }
 
-brel_mw_link::brel_mw_link(brel_mw &window) : window_(window), connection_(*this), parser_(*this) {
-  connection_.set_installation_id(system_config().installation_id);
-}
+brel_mw_link::brel_mw_link(brel_mw &window) : window_(window) {}
+
+brel_game_session &brel_mw_link::session() { return window_.session(); }
 
 brel_ansi_display *brel_mw_link::main_display() { return window_.main_display(); }
 
@@ -28,16 +25,14 @@ void brel_mw_link::switch_history(int list) {
   if (window_.line_edit()) window_.line_edit()->switch_history(list);
 }
 
-// --- The connection's requests ---
+// --- What the session shows ---
 
-void brel_mw_link::begin_client_message() {
+void brel_mw_link::prepare_client_message() {
   brel_ansi_display *display = main_display();
-  if (display) {
-    redraw_display(display);
-    display->reset_colors();
-    display->add_text("\n");
-  }
-  parser_.reset_for_client_message();
+  if (!display) return;
+  redraw_display(display);
+  display->reset_colors();
+  display->add_text("\n");
 }
 
 void brel_mw_link::client_text(const char *text, int attributes, int colour) {
@@ -49,16 +44,8 @@ void brel_mw_link::client_text(const char *text, int attributes, int colour) {
 
 void brel_mw_link::redraw_main() { redraw_display(main_display()); }
 
-void brel_mw_link::chunk_received(const char *data, int length) {
-  parser_.process_socket_data(reinterpret_cast<const unsigned char *>(data), length);
-}
-
-void brel_mw_link::connected() { switch_history(1); }
-
 void brel_mw_link::disconnected() {
   switch_history(0);
-  window_.SetTitle("Vellmoor");
-  channel_diversion_ = false;
   window_.set_output_to_main();
 }
 
@@ -66,8 +53,6 @@ void brel_mw_link::show_disconnected_controls() {
   window_.layout_panels();
   window_.Refresh(false);
 }
-
-// --- The stream parser's output ---
 
 void brel_mw_link::begin_chunk() {
   if (main_display()) main_display()->set_received_text(false);
@@ -77,14 +62,10 @@ void brel_mw_link::end_chunk() {
   if (main_display() && main_display()->get_received_text()) redraw_display(main_display());
 }
 
-void brel_mw_link::route_display_text(const char *text, int length) {
+void brel_mw_link::display_text(const char *text, int length, bool channel_diversion) {
   // Channel text goes to the main scrollback until the channel window exists.
   brel_ansi_display *display = main_display();
   if (display) display->receive_text(text, length);
-}
-
-void brel_mw_link::process_tagged_data(const char *tag, const char *payload, int length) {
-  dispatch_tagged_data(*this, tag, payload, length);
 }
 
 void brel_mw_link::set_masked() {
@@ -97,58 +78,23 @@ void brel_mw_link::set_unmasked() {
 
 void brel_mw_link::system_beep() { wxBell(); }
 
-// --- Tagged records the main window handles itself ---
+void brel_mw_link::set_title(const char *title) { window_.SetTitle(wxString::FromUTF8(title)); }
 
-void brel_mw_link::on_login(const char *name) {
-  if (name && *name) {
-    window_.SetTitle(wxString("Vellmoor - Player ") + wxString::FromUTF8(name));
-    SConfig::instance().select_character(name);
-    // The character's colour scheme applies to text from now on.
-    set_ansi_color_scheme(SConfig::instance().get_font_colors_setting());
-    window_.apply_main_font();
-    window_.apply_panel_fonts();
-  }
-  connection_.set_login_state(LOGIN_LOGGED_IN);
+void brel_mw_link::apply_fonts() {
+  window_.apply_main_font();
+  window_.apply_panel_fonts();
+}
+
+void brel_mw_link::logged_in() {
   switch_history(2);
   set_unmasked();
   window_.layout_panels();
   window_.Refresh(false);
-  window_.request_status_report();
 }
 
-void brel_mw_link::on_colorflash(const char *words) {
-  // The colour flash of the text control takes these words once it exists.
-  if (get_debug_level() > 2) debug_print("brel_mw::process_tagged_data() - colorflash '%s'.\n", words);
-}
-
-void brel_mw_link::on_pong() { last_ping_ms_ = (int)connection_.ping_elapsed_ms(); }
-
-void brel_mw_link::on_dirs(int enable, int exits_mask) {
-  if (exits_mask >= 0) exits_mask_ = exits_mask;
-}
-
-void brel_mw_link::no_such_popup() {
-  begin_client_message();
-  if (main_display()) main_display()->add_text("Sorry, no popup window by that name has been defined.");
-  redraw_main();
-}
-
-void brel_mw_link::on_popup_undivert() { window_.set_output_to_main(); }
-void brel_mw_link::on_popup_unappend() { window_.set_output_to_main(); }
-
-void brel_mw_link::on_uuid(const char *payload) {
-  set_uuid(payload);
-  connection_.set_installation_id(system_config().installation_id);
-}
-
-bool brel_mw_link::system_audio_enabled() { return SConfig::instance().GetSystemAudio() != 0; }
+void brel_mw_link::end_popup_diversion(bool) { window_.set_output_to_main(); }
 
 // --- The command processor's requests ---
-
-void brel_mw_link::socket_connect(int port) {
-  connection_.set_installation_id(system_config().installation_id);
-  connection_.socket_connect(port);
-}
 
 void brel_mw_link::system_shutdown_handler() { window_.system_shutdown_handler(); }
 

@@ -1,100 +1,53 @@
-// The main window's side of the game link: it owns the connection and the
-// incoming stream parser and answers what they, the tagged records, the command
-// processor and the input line ask of the windows.
+// The main window's side of the game session: shows what the session hands to
+// the windows, and answers the command processor and the input line. The
+// connection, the parser, the records and the login state live in the session.
 #pragma once
 
-#include <string>
-
 #include "app/client_messages.h"
-#include "net/brel_connection_observer.h"
-#include "net/brel_game_connection.h"
-#include "net/brel_stream_parser.h"
-#include "net/tagged_dispatch.h"
 #include "input/brel_command_target.h"
+#include "session/brel_game_session.h"
+#include "session/session_display.h"
 
 class brel_mw;
 class brel_ansi_display;
 
-class brel_mw_link : public brel_connection_observer,
-                     public brel_stream_sink,
-                     public brel_tag_handlers,
-                     public brel_command_target {
+class brel_mw_link : public brel_session_display, public brel_command_target {
  public:
   explicit brel_mw_link(brel_mw &window);
 
-  brel_game_connection &connection() { return connection_; }
-  brel_stream_parser &parser() { return parser_; }
-  // Connect on the first call, then read, parse and write.
-  void socket_handler() { connection_.socket_handler(); }
-  // Elapsed milliseconds of the last ping round trip, -1 before the first answer.
-  int last_ping_ms() const { return last_ping_ms_; }
-  // The exits of the last dirs record (-1 before one arrived).
-  int exits_mask() const { return exits_mask_; }
-  bool channel_diversion() const { return channel_diversion_; }
+  brel_game_session &session();
 
-  // --- brel_connection_observer ---
-  void begin_client_message() override;
+  // --- brel_session_display ---
+  void prepare_client_message() override;
   void client_text(const char *text, int attributes, int colour) override;
   void redraw_main() override;
-  void chunk_received(const char *data, int length) override;
-  void reset_parser() override { parser_.reset_connection_state(); }
-  void connecting() override {}
-  void connected() override;
-  void disconnected() override;
-  void show_disconnected_controls() override;
-
-  // --- brel_stream_sink ---
   void begin_chunk() override;
   void end_chunk() override;
-  void route_display_text(const char *text, int length) override;
-  void process_tagged_data(const char *tag, const char *payload, int length) override;
+  void display_text(const char *text, int length, bool channel_diversion) override;
   void set_masked() override;
   void set_unmasked() override;
   void system_beep() override;
-
-  // --- brel_tag_handlers ---
-  void on_login(const char *name) override;
-  void on_colorflash(const char *words) override;
-  void on_pong() override;
-  void on_newcreate() override { connection_.set_login_state(LOGIN_CREATING); }
-  void on_logoff() override { connection_.set_login_state(LOGIN_LOGGED_OFF); }
-  void on_dirs(int enable, int exits_mask) override;
-  void on_channel_divert(const char *channel) override { channel_diversion_ = true; }
-  void on_channel_undivert() override { channel_diversion_ = false; }
-  void on_popup_divert(const char *name) override { no_such_popup(); }
-  void on_popup_undivert() override;
-  void on_popup_append(const char *name) override { no_such_popup(); }
-  void on_popup_unappend() override;
-  void on_uuid(const char *payload) override;
-  // Panels that join the window later take these records.
-  void on_map(const char *, int) override {}
-  void on_walkfail(const char *, int) override {}
-  void on_areaname(const char *) override {}
-  void on_combat() override {}
-  void on_ncombat() override {}
-  void on_enemyhp(const char *) override {}
-  void on_group(const char *) override {}
-  void on_xpp(const char *) override {}
-  void on_hp(const char *) override {}
-  void on_sound(const char *) override {}
-  bool system_audio_enabled() override;
-  void on_bclear() override {}
-  void on_window_create(const char *) override {}
-  void on_config(const char *) override {}
-  void on_skystate(const char *) override {}
-  void on_icons(const char *) override {}
-  void on_fkey_button(int, const char *) override {}
-  void on_hint_button(int, const char *) override {}
+  void connected() override { switch_history(1); }
+  void disconnected() override;
+  void show_disconnected_controls() override;
+  void set_title(const char *title) override;
+  void apply_fonts() override;
+  void logged_in() override;
+  void end_popup_diversion(bool appended) override;
 
   // --- brel_command_target ---
-  bool is_connected() override { return connection_.is_connected(); }
-  int login_state() override { return connection_.login_state(); }
-  void send_raw_line(const char *text) override { connection_.send_raw_line(text); }
-  void send_ping() override { connection_.send_ping(); }
-  void socket_connect(int port) override;
-  void drop_connection(const char *message) override { connection_.drop_connection(message); }
+  bool is_connected() override { return session().connection().is_connected(); }
+  int login_state() override { return session().login_state(); }
+  void send_raw_line(const char *text) override { session().connection().send_raw_line(text); }
+  void send_ping() override { session().connection().send_ping(); }
+  void socket_connect(int port) override { session().socket_connect(port); }
+  void drop_connection(const char *message) override { session().connection().drop_connection(message); }
   void system_shutdown_handler() override;
+  void process_tagged_data(const char *tag, const char *payload, int length) override {
+    session().process_tagged_data(tag, payload, length);
+  }
   void send_command(const char *text, bool echo) override;
+  void begin_client_message() override { session().begin_client_message(); }
   void display_reset_colors() override;
   void display_set_ansi_codes(int attributes, int color) override;
   void display_add_text(const char *text) override;
@@ -127,14 +80,8 @@ class brel_mw_link : public brel_connection_observer,
  private:
   brel_ansi_display *main_display();
   void switch_history(int list);
-  void no_such_popup();
 
   brel_mw &window_;
-  brel_game_connection connection_;
-  brel_stream_parser parser_;
-  bool channel_diversion_ = false;
-  int last_ping_ms_ = -1;
-  int exits_mask_ = -1;
 };
 
 // Client messages printed into the main scrollback.

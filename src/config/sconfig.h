@@ -25,6 +25,13 @@ class SConfig {
   SConfig &operator=(const SConfig &) = delete;
 
   void set_listener(sconfig_listener *listener) { listener_ = listener; }
+  // Back to a store just created: no configs, no listener (tests share the one instance).
+  void reset_for_tests() {
+    configs_.clear();
+    current_char_cfg_ = nullptr;
+    system_audio_enable_ = 1;
+    listener_ = nullptr;
+  }
 
   // --- The list of character configs ---
   char_cfg *find(const char *name);

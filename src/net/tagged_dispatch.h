@@ -1,54 +1,84 @@
-// Routes each complete tagged record to the part of the client that owns it.
-// The table is matched in order, tag names exactly as received (case-sensitive).
+// Routes each complete tagged record to the parts of the client that own it.
+// Tag names are matched exactly as received (case-sensitive, whole name) in the
+// order of the record table; the first match decides the record's kind.
 #pragma once
 
-// The owners of tagged records. The main window implements this; tests record calls.
-class brel_tag_handlers {
- public:
-  virtual ~brel_tag_handlers() = default;
+#include <functional>
+#include <vector>
 
-  // Records the main window handles itself. The name is the payload up to its first
-  // line feed (at most 5999 characters); an empty payload gives an empty name.
-  virtual void on_login(const char *name) = 0;
-  // "colorflash" and its words (payload from the words after it).
-  virtual void on_colorflash(const char *words) = 0;
-  virtual void on_pong() = 0;
-  virtual void on_newcreate() = 0;
-  virtual void on_logoff() = 0;
-  // enable: 1 on, 0 off, -1 a bad first word; exits_mask -1 when no second word.
-  virtual void on_dirs(int enable, int exits_mask) = 0;
-  virtual void on_channel_divert(const char *channel) = 0;
-  virtual void on_channel_undivert() = 0;
-  virtual void on_popup_divert(const char *name) = 0;
-  virtual void on_popup_undivert() = 0;
-  virtual void on_popup_append(const char *name) = 0;
-  virtual void on_popup_unappend() = 0;
-
-  // Records that belong to panels and other owners.
-  virtual void on_map(const char *payload, int length) = 0;
-  virtual void on_walkfail(const char *payload, int length) = 0;
-  virtual void on_areaname(const char *payload) = 0;
-  virtual void on_combat() = 0;
-  virtual void on_ncombat() = 0;
-  virtual void on_uuid(const char *payload) = 0;
-  virtual void on_enemyhp(const char *payload) = 0;
-  virtual void on_group(const char *payload) = 0;
-  virtual void on_xpp(const char *payload) = 0;
-  virtual void on_hp(const char *payload) = 0;
-  // Only called while system audio is on.
-  virtual void on_sound(const char *payload) = 0;
-  virtual bool system_audio_enabled() = 0;
-  virtual void on_bclear() = 0;
-  virtual void on_window_create(const char *payload) = 0;
-  virtual void on_config(const char *payload) = 0;
-  virtual void on_skystate(const char *payload) = 0;
-  virtual void on_icons(const char *payload) = 0;
-  virtual void on_fkey_button(int number, const char *payload) = 0;
-  virtual void on_hint_button(int number, const char *payload) = 0;
+enum class brel_record_kind : int {
+  login,
+  map,
+  walkfail,
+  dirs,
+  areaname,
+  combat,
+  ncombat,
+  uuid,
+  enemyhp,
+  group,
+  xpp,
+  event,
+  hp,
+  sound,
+  bclear,
+  window_create,
+  append,
+  unappend,
+  chdiv,
+  chudiv,
+  divert,
+  undivert,
+  config,
+  skystate,
+  icons,
+  fkey_button,  // "bf" + number
+  hint_button,  // "b" + number
+  // Events the session hands on after reading an event record.
+  colorflash,  // payload: the words after "colorflash"
+  pong,        // number: the round trip in milliseconds
+  count,
+  none = -1,
 };
 
-// Dispatches one record; unknown tags and events are logged (debug level above 1).
-void dispatch_tagged_data(brel_tag_handlers &handlers, const char *tag, const char *payload, int length);
+// One record as its owners see it. The payload is zero-terminated text of at
+// most 14999 bytes; length counts its bytes.
+struct brel_record {
+  brel_record_kind kind = brel_record_kind::none;
+  const char *tag = "";
+  const char *payload = "";
+  int length = 0;
+  // The button of fkey_button and hint_button records, the milliseconds of pong.
+  int number = 0;
+};
+
+// The record's kind by its tag, none when no entry matches. number receives the
+// button number of "bf" and "b" tags (0 otherwise).
+brel_record_kind match_tagged_record(const char *tag, int *number);
+// The table's name for a kind ("login", ..., "bf", "b", "colorflash", "pong").
+const char *record_kind_name(brel_record_kind kind);
+
+// The handlers of each kind, called in the order they were attached.
+class brel_record_table {
+ public:
+  using handler = std::function<void(const brel_record &)>;
+  using gate = std::function<bool()>;
+
+  void attach(brel_record_kind kind, handler h);
+  // Records of this kind reach their handlers only while the gate says yes
+  // (sound records while system audio is on).
+  void set_gate(brel_record_kind kind, gate g);
+  // Hands a record to every handler of its kind.
+  void deliver(const brel_record &record) const;
+
+ private:
+  std::vector<handler> handlers_[(int)brel_record_kind::count];
+  gate gates_[(int)brel_record_kind::count];
+};
+
+// Matches one record and delivers it; tags without an entry are logged
+// (debug level above 1) and dropped.
+void dispatch_tagged_data(const brel_record_table &table, const char *tag, const char *payload, int length);
 
 // The exits mask of a dirs record's two-letter word: ((c0 - 'A') << 5) | (c1 - 'A').
 int exits_mask_from_word(const char *word);

@@ -1,4 +1,5 @@
-# Display-free files go to SKIFF_CORE_SOURCES, toolkit windows to SKIFF_GUI_SOURCES.
+# A panel: model and painter in SKIFF_CORE_SOURCES, its thin window in
+# SKIFF_GUI_SOURCES (see the README's layout section).
 list(APPEND SKIFF_CORE_SOURCES
 )
 list(APPEND SKIFF_GUI_SOURCES

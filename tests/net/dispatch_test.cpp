@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "support/debug_log.h"
-#include "net/recording_tag_handlers.h"
+#include "net/recording_record_table.h"
 #include "support/test_env.h"
 
 namespace {
 
 std::vector<std::string> dispatch(const char *tag, const char *payload, bool audio = true) {
-  recording_tag_handlers handlers;
-  handlers.audio = audio;
-  dispatch_tagged_data(handlers, tag, payload, (int)strlen(payload));
-  return handlers.calls;
+  recording_record_table records;
+  records.table.set_gate(brel_record_kind::sound, [audio] { return audio; });
+  dispatch_tagged_data(records.table, tag, payload, (int)strlen(payload));
+  return records.calls;
 }
 
 using calls = std::vector<std::string>;
@@ -22,7 +22,7 @@ TEST(TaggedDispatch, RoutesEachTagToItsOwner) {
     const char *tag, *payload;
     calls expected;
   } rows[] = {
-      {"login", "Tom\nmore text", {"login:Tom"}},
+      {"login", "Tom\nmore text", {"login:Tom\nmore text"}},
       {"login", "", {"login"}},
       {"map", "abc", {"map:abc/3"}},
       {"walkfail", "x", {"walkfail:x/1"}},
@@ -46,9 +46,11 @@ TEST(TaggedDispatch, RoutesEachTagToItsOwner) {
       {"config", "wrap on", {"config:wrap on"}},
       {"skystate", "3", {"skystate:3"}},
       {"icons", "1 0", {"icons:1 0"}},
-      {"b3", "Look", {"hint:3 Look"}},
-      {"bf3", "Flee", {"fkey:3 Flee"}},
-      {"bf12x", "F", {"fkey:12 F"}},
+      {"b3", "Look", {"b:3 Look"}},
+      {"bf3", "Flee", {"bf:3 Flee"}},
+      {"bf12x", "F", {"bf:12 F"}},
+      {"event", "skpong", {"event:skpong"}},
+      {"dirs", "on AB", {"dirs:on AB"}},
       {"b0", "x", {}},
       {"bx", "x", {}},
       {"bf", "x", {}},
@@ -59,38 +61,35 @@ TEST(TaggedDispatch, RoutesEachTagToItsOwner) {
   for (const row &r : rows) EXPECT_EQ(dispatch(r.tag, r.payload), r.expected) << "tag '" << r.tag << "'";
 }
 
-TEST(TaggedDispatch, Events) {
-  EXPECT_EQ(dispatch("event", "skpong"), calls{"pong"});
-  EXPECT_EQ(dispatch("event", "skpong "), calls{});
-  EXPECT_EQ(dispatch("event", "newcreate"), calls{"newcreate"});
-  EXPECT_EQ(dispatch("event", "logoff"), calls{"logoff"});
-  EXPECT_EQ(dispatch("event", "COLORFLASH ff0000 000000 10"), calls{"colorflash:ff0000 000000 10"});
-  EXPECT_EQ(dispatch("event", "colorflash"), calls{"colorflash"});
+TEST(TaggedDispatch, ExitsMaskFromWord) {
+  EXPECT_EQ(exits_mask_from_word("AB"), 1);
+  EXPECT_EQ(exits_mask_from_word("BA"), 32);
+  EXPECT_EQ(exits_mask_from_word("Q"), 16 << 5);
+  EXPECT_EQ(exits_mask_from_word("Q`"), (16 << 5) | ('`' - 'A'));
+  EXPECT_EQ(exits_mask_from_word(""), -1);
 }
 
-TEST(TaggedDispatch, DirsEnableAndExitsMask) {
-  EXPECT_EQ(dispatch("dirs", "on AB"), calls{"dirs:1 1"});
-  EXPECT_EQ(dispatch("dirs", "OFF BA"), calls{"dirs:0 32"});
-  EXPECT_EQ(dispatch("dirs", "on"), calls{"dirs:1 -1"});
-  // A bad first word still applies the exits.
-  EXPECT_EQ(dispatch("dirs", "maybe QA"), calls{"dirs:-1 512"});
-  EXPECT_EQ(exits_mask_from_word("Q`"), (16 << 5) | ('`' - 'A'));
+TEST(TaggedDispatch, EveryHandlerOfAKindInAttachOrder) {
+  brel_record_table table;
+  std::string order;
+  table.attach(brel_record_kind::hp, [&](const brel_record &) { order += "a"; });
+  table.attach(brel_record_kind::hp, [&](const brel_record &) { order += "b"; });
+  table.attach(brel_record_kind::xpp, [&](const brel_record &) { order += "x"; });
+  dispatch_tagged_data(table, "hp", "1", 1);
+  EXPECT_EQ(order, "ab");
 }
 
 TEST(TaggedDispatch, SoundOnlyWhileAudioIsOn) { EXPECT_EQ(dispatch("sound", "door", false), calls{}); }
 
-TEST(TaggedDispatch, UnknownTagsAndEventsAreLogged) {
+TEST(TaggedDispatch, UnknownTagsAreLogged) {
   std::string log = skiff_test::capture_debug_log();
   set_debug_level(2);
   dispatch("Login", "Tom");
-  dispatch("event", "skpong ");
-  dispatch("dirs", "maybe AB");
+  dispatch("hp", "1");
   set_debug_level(1);
   brel_client_debug_logfile_close();
   EXPECT_EQ(skiff_test::read_file(log),
-            "Warning in brel_mw::process_tagged_data(), no handler for tag 'Login'.\n"
-            "Warning in brel_mw::process_tagged_data(), got unhandled event 'skpong '.\n"
-            "Warning in brel_mw::process_tagged_data(), bad dirs string 'maybe AB'.\n");
+            "Warning in brel_mw::process_tagged_data(), no handler for tag 'Login'.\n");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// Where each panel joins the main window: created once, in the fixed order of
+// construction, and attached to the records its model reads. A panel's block:
+//
+//   auto *status = new brel_status_display(this, "main status display");
+//   panels_.status_display = status;
+//   session_->attach(brel_record_kind::hp, [status](const brel_record &r) {
+//     status->model().read_hp(r.payload);
+//     status->refresh();
+//   });
+//
+// layout_panels then places it (brel_mw_layout.cpp); its preferred size, when
+// the layout needs one, goes into preferred_sizes there.
+#include "app/brel_mw.h"
+#include "app/brel_mw_panels.h"
+#include "session/brel_game_session.h"
+
+void brel_mw::create_panels() {
+  // direction buttons, hint buttons, function-key buttons, popup manager,
+  // channel window, group display, status display, status bar, automap.
+}
