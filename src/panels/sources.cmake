@@ -4,3 +4,12 @@ list(APPEND SKIFF_CORE_SOURCES
 )
 list(APPEND SKIFF_GUI_SOURCES
 )
+# Buttons, button panels and popup windows.
+list(APPEND SKIFF_CORE_SOURCES
+  src/panels/button_pictures.cpp
+  src/panels/fkey_pictures.cpp
+  src/panels/image_button_logic.cpp
+  src/panels/button_records.cpp
+  src/panels/button_layout.cpp
+  src/panels/popup_definition.cpp
+)

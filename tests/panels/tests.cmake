@@ -1,0 +1,6 @@
+# Buttons, button panels and popup windows.
+skiff_add_test(buttons_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/panels/button_pictures_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/panels/fkey_pictures_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/panels/button_records_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/panels/popup_definition_test.cpp)
