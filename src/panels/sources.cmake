@@ -13,3 +13,13 @@ list(APPEND SKIFF_CORE_SOURCES
   src/panels/button_layout.cpp
   src/panels/popup_definition.cpp
 )
+list(APPEND SKIFF_GUI_SOURCES
+  src/panels/brel_image_button.cpp
+  src/panels/brel_button.cpp
+  src/panels/brel_fkey_button.cpp
+  src/panels/brel_direction_buttons.cpp
+  src/panels/brel_hint_buttons.cpp
+  src/panels/brel_fkey_manager.cpp
+  src/panels/brel_popup_window.cpp
+  src/panels/brel_popup_manager.cpp
+)
