@@ -4,3 +4,4 @@ skiff_add_test(buttons_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/panels/fkey_pictures_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/panels/button_records_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/panels/popup_definition_test.cpp)
+skiff_add_test(buttons_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/buttons_gui_test.cpp)
