@@ -84,6 +84,38 @@ def exits_word(exits):
     return chr(ord("A") + (mask >> 5)) + chr(ord("A") + (mask & 31))
 
 
+# --- Buttons and popups: hint buttons for the room, function keys, the notice board ---
+
+NOTICE_BOARD = "board"
+FKEY_COMMANDS = {"f01": "look", "f02": "rest", "f03": "score", "f04": "help"}
+
+
+def hint_button_records(room):
+    """A bclear, then hint buttons with the commands that make sense here."""
+    buttons = [("Look", "look"), ("Rest", "rest"), ("Score", "score")]
+    if room == "cellar":
+        buttons.append(("Kill rat", "kill rat"))
+    return ";tbclear;" + "".join(record(f"b{i}", f"{label}\n{command}")
+                                 for i, (label, command) in enumerate(buttons, start=1))
+
+
+def login_button_records():
+    """Function keys, the notice board popup, and the button panels switched on."""
+    keys = "".join(record(f"bf{i}", label) for i, label in
+                   enumerate(["Look", "Rest", "Score", "Help"], start=1))
+    board = record("window_create", f"{NOTICE_BOARD}\nNotice Board\n48 8\nread board\n\n")
+    shown = record("config", "direction_buttons enable") + record("config", "fkey_buttons enable")
+    return keys + board + shown
+
+
+def notice_board_records():
+    lines = [colour("1;33", "Town notices"),
+             "* The baker seeks a brave soul to clear the cellar of rats.",
+             "* Travellers: the north gate closes at dusk.",
+             "* Lost: one lute, badly tuned. Ask at the Drowned Lantern."]
+    return record("divert", NOTICE_BOARD) + game_text("\n".join(lines)) + "\n" + ";tundivert;"
+
+
 class Player:
     def __init__(self, name):
         self.name = name
@@ -143,7 +175,9 @@ class Session(threading.Thread):
             if line == "skping":
                 self.send(record("event", "skpong"))
                 continue
-            return line
+            if line.startswith("sklwindow "):
+                continue
+            return FKEY_COMMANDS.get(line.strip(), line)
 
     def run(self):
         try:
@@ -184,6 +218,7 @@ class Session(threading.Thread):
         self.send(colour("1;32", f"\nWelcome, {name}!") + " Type " + colour("1;33", "help") +
                   " for the commands of this little world.\n\n")
         self.send(self.player.hp_record() + self.player.xpp_record())
+        self.send(login_button_records())
         self.look()
         while True:
             line = self.read_command()
@@ -198,7 +233,7 @@ class Session(threading.Thread):
 
     def look(self):
         title, description, exits = ROOMS[self.player.room]
-        self.send(record("dirs", "on " + exits_word(exits)))
+        self.send(record("dirs", "on " + exits_word(exits)) + hint_button_records(self.player.room))
         self.send(colour("1;37", title) + "\n" + game_text(description) + "\n" +
                   colour("36", "Exits: " + ", ".join(exits) + ".") + "\n")
         if self.player.room == "cellar" and self.player.rat_hp <= 0:
@@ -231,6 +266,9 @@ class Session(threading.Thread):
                 self.look()
         elif verb in ("look", "l"):
             self.look()
+        elif verb == "read" and rest == "board":
+            self.send(notice_board_records() if p.room == "square" else "There is no board here.\n")
+            self.prompt()
         elif verb == "rest":
             p.hp, p.mana, p.moves = p.max_hp, p.max_mana, p.max_moves
             self.send("You rest a while and feel refreshed.\n" + p.hp_record())
@@ -241,7 +279,7 @@ class Session(threading.Thread):
             self.chat(verb, rest)
         elif verb == "help":
             self.send("Commands: look, north/east/south/west/up/down (n e s w u d ne nw se sw), "
-                      "rest, kill rat, say <text>, gossip <text>, score, quit.\n")
+                      "rest, kill rat, read board, say <text>, gossip <text>, score, quit.\n")
             self.prompt()
         elif verb == "score":
             self.send(f"You are {p.name}, an adventurer of modest repute.\n"

@@ -10,4 +10,5 @@ set(SKIFF_FUZZ_TARGETS
   font_description
   client_command
   url_finder
+  button_records
 )
