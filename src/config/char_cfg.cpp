@@ -28,3 +28,13 @@ const popup_window_geometry *char_cfg::find_popup(const char *popup_name) const 
 popup_window_geometry *char_cfg::find_popup(const char *popup_name) {
   return const_cast<popup_window_geometry *>(static_cast<const char_cfg *>(this)->find_popup(popup_name));
 }
+
+void popup_window_geometry::drop_impossible_size() {
+  if (width < 0 || width > max_saved_size || height < 0 || height > max_saved_size) width = height = 0;
+}
+
+void add_popup_record(std::deque<popup_window_geometry> &list, const popup_window_geometry &record) {
+  list.push_front(record);
+  list.front().drop_impossible_size();
+  while (list.size() > popup_window_geometry::max_records) list.pop_back();
+}

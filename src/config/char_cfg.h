@@ -10,6 +10,10 @@
 // Where a server-defined popup window was last seen.
 struct popup_window_geometry {
   static constexpr int name_capacity = 100;  // 99 characters and the terminator
+  // Records kept per character: the server names popups, so their number is its choice.
+  static constexpr size_t max_records = 64;
+  // A saved size beyond this is no size a screen shows.
+  static constexpr int max_saved_size = 16384;
 
   char name[name_capacity] = {0};
   int x = 48;
@@ -23,7 +27,12 @@ struct popup_window_geometry {
 
   // Takes at most 99 characters of name.
   void set_name(const char *text);
+  // Saved sizes outside 0..max_saved_size become 0 (none).
+  void drop_impossible_size();
 };
+
+// Puts record at the front of list; the oldest record goes once there are more than max_records.
+void add_popup_record(std::deque<popup_window_geometry> &list, const popup_window_geometry &record);
 
 class char_cfg {
  public:

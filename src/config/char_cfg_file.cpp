@@ -40,7 +40,7 @@ void read_popup(brel_xml_reader &reader, char_cfg &cfg) {
     }
   }
   // Each record read goes to the front: the list ends up in reverse file order.
-  cfg.popup_windows.push_front(popup);
+  add_popup_record(cfg.popup_windows, popup);
 }
 
 void read_popup_list(brel_xml_reader &reader, char_cfg &cfg) {

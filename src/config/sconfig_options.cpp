@@ -209,7 +209,7 @@ void SConfig::set_popup_window(const popup_window_geometry &record) {
   if (!current_char_cfg_) return;
   popup_window_geometry *found = current_char_cfg_->find_popup(record.name);
   if (!found) {
-    current_char_cfg_->popup_windows.push_front(record);
+    add_popup_record(current_char_cfg_->popup_windows, record);
     return;
   }
   found->x = record.x;
@@ -218,4 +218,5 @@ void SConfig::set_popup_window(const popup_window_geometry &record) {
   found->requested_height = record.requested_height;
   found->width = record.width;
   found->height = record.height;
+  found->drop_impossible_size();
 }

@@ -244,6 +244,33 @@ TEST(CharConfigFile, TagsMatchWithoutCaseUpToTheFirstBlankInAnyOrder) {
   EXPECT_EQ(cfg->popup_windows[0].y, 7);
 }
 
+TEST(CharConfigFile, PopupRecordsAreCappedAndImpossibleSizesDropped) {
+  std::string list = "<popup_window_list>";
+  for (int i = 0; i < 70; i++)
+    list += "<single_popup_window><name>p" + std::to_string(i) + "</name><width>" +
+            (i == 69 ? "99999" : "300") + "</width><height>200</height></single_popup_window>";
+  list += "</popup_window_list>";
+  SConfig store;
+  char_cfg *cfg = load_single_config_text(store, single_config(list));
+  ASSERT_NE(cfg, nullptr);
+  ASSERT_EQ(cfg->popup_windows.size(), popup_window_geometry::max_records);
+  // The newest (last in the file) first; the earliest ones went.
+  EXPECT_STREQ(cfg->popup_windows.front().name, "p69");
+  EXPECT_STREQ(cfg->popup_windows.back().name, "p6");
+  EXPECT_EQ(cfg->popup_windows.front().width, 0);
+  EXPECT_EQ(cfg->popup_windows.front().height, 0);
+  EXPECT_EQ(cfg->popup_windows[1].width, 300);
+
+  // Records the running client adds are held to the same number.
+  SConfig running;
+  running.setup_default_config(nullptr);
+  for (int i = 0; i < 70; i++) running.set_popup_window(popup(("new" + std::to_string(i)).c_str(), 1, 2, 3, 4));
+  ASSERT_EQ(running.current()->popup_windows.size(), popup_window_geometry::max_records);
+  EXPECT_STREQ(running.current()->popup_windows.front().name, "new69");
+  running.set_popup_window(popup("new69", 1, 2, -5, 4));
+  EXPECT_EQ(running.get_popup_window("new69").width, 0);
+}
+
 struct legacy_case {
   const char *children;
   int layout;

@@ -143,7 +143,8 @@ TEST(SConfigSafeSave, InterruptedSaveKeepsThePreviousFileLoadable) {
     char_cfg *ann = reader.get_or_load("Ann");
     ASSERT_NE(ann, nullptr);
     EXPECT_EQ(ann->get(OPT_AUTOMAP_SIZE), 30);
-    EXPECT_EQ(ann->popup_windows.size(), 200u);
+    // The file holds all 200 records; reading keeps the newest ones up to the cap.
+    EXPECT_EQ(ann->popup_windows.size(), popup_window_geometry::max_records);
   }
 }
 
