@@ -2,3 +2,4 @@ skiff_add_test(startup_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/support/debug_log_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/startup_test.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/mw.cmake OPTIONAL)
+skiff_add_test(version_option_test SOURCES ${PROJECT_SOURCE_DIR}/tests/app/version_option_test.cpp)
