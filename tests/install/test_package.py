@@ -2,12 +2,22 @@
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import unittest
 
 from install_lib import BINARY_DIR, INSTALLED_FILES, SOURCE_DIR, files_below, run_version
+
+
+def library_package(path):
+    """The installed package that holds a shared library file."""
+    for candidate in (path, os.path.realpath(path)):
+        result = subprocess.run(["dpkg", "-S", candidate], capture_output=True, text=True)
+        if result.returncode == 0:
+            return result.stdout.split(":", 1)[0].strip()
+    raise AssertionError("no package holds " + path)
 
 
 class PackageTest(unittest.TestCase):
@@ -39,8 +49,23 @@ class PackageTest(unittest.TestCase):
         self.assertRegex(self.field("Version"), r"^1\.095-1$")
         self.assertTrue(self.package().endswith("skiff_1.095-1_%s.deb" % architecture.strip()))
         depends = {d.split()[0] for d in self.field("Depends").split(", ")}
-        for needed in ("libwxgtk3.2-1", "libssl3", "libportaudio2", "libvorbisfile3", "zlib1g", "ca-certificates"):
-            self.assertIn(needed, depends)
+        # The trust store that verifies the game server, and the owner of every library the client loads.
+        self.assertIn("ca-certificates", depends)
+        libraries = self.needed_libraries()
+        self.assertTrue(any(name.startswith("libwx_gtk3u_core") for name in libraries), libraries)
+        for library, path in libraries.items():
+            self.assertIn(library_package(path), depends, library)
+
+    def needed_libraries(self):
+        """{name: resolved path} of the libraries the packaged client loads directly."""
+        root = os.path.join(self.out, "unpacked-for-depends")
+        subprocess.run(["dpkg-deb", "--extract", self.package(), root], check=True)
+        client = os.path.join(root, "usr", "bin", "skiff")
+        dynamic = subprocess.run(["objdump", "-p", client], capture_output=True, text=True, check=True).stdout
+        needed = re.findall(r"^\s*NEEDED\s+(\S+)$", dynamic, re.M)
+        resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", subprocess.run(
+            ["ldd", client], capture_output=True, text=True, check=True).stdout, re.M))
+        return {name: resolved[name] for name in needed}
 
     def test_contents_are_the_installed_files_under_usr_owned_by_root(self):
         listing = subprocess.run(["dpkg-deb", "--contents", self.package()], capture_output=True, text=True,
