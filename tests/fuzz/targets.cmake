@@ -11,4 +11,6 @@ set(SKIFF_FUZZ_TARGETS
   client_command
   url_finder
   button_records
+  http_response
+  soundpack_list
 )
