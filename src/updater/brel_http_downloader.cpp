@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 #include "config/brel_xml_log.h"
 #include "support/brel_thread.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int io_block = 8192;
+// Large reads keep the system calls per megabyte few.
+constexpr int read_block = 65536;
 constexpr int connect_timeout_ms = 5000;
 constexpr int write_timeout_ms = 5000;
 // Reads wait in short slices so a stop request or the stall limit is seen soon.
@@ -111,14 +114,16 @@ int brel_http_downloader::send_request(brel_http_data_processor_oline &processor
 }
 
 int brel_http_downloader::receive_response(brel_http_data_processor_oline &processor) {
-  char buffer[io_block];
+  std::vector<char> buffer(read_block);
   uint64_t last_data = brel_tick_count_ms();
   while (socket_.get_state() == TCP_STATE_CONNECTED) {
     if (stop_ && stop_->load()) {
       xml_log("Error in brel_http_downloader::download(), stopped before the end of the data.");
       return 0;
     }
-    int count = socket_.read_with_timeout(buffer, sizeof(buffer), read_slice_ms);
+    // Wait only when nothing is ready yet.
+    int count = socket_.nonblocking_read(buffer.data(), read_block);
+    if (count == 0) count = socket_.read_with_timeout(buffer.data(), read_block, read_slice_ms);
     if (count == 0) {
       if (brel_tick_count_ms() - last_data >= (uint64_t)stall_timeout_ms_) {
         xml_logf("Error in brel_http_downloader::download(), no data from the server for %d ms.", stall_timeout_ms_);
@@ -128,7 +133,7 @@ int brel_http_downloader::receive_response(brel_http_data_processor_oline &proce
     }
     if (count > 0) {
       last_data = brel_tick_count_ms();
-      if (processor.receive_data(buffer, count) < 0) {
+      if (processor.receive_data(buffer.data(), count) < 0) {
         xml_log("Error in brel_http_downloader::download(), http data fetch failed.");
         return 0;
       }
