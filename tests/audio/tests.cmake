@@ -5,3 +5,8 @@ skiff_add_test(audio_test SOURCES
 skiff_add_test(audio_output_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/audio/output_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/audio/alsa_capture.cpp)
+skiff_add_test(soundpack_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/audio/ogg_decode_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/audio/soundpack_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/audio/ogg_fixture.cpp)
+target_link_libraries(soundpack_test PRIVATE skiff_ogg_writer)

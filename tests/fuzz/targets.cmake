@@ -13,4 +13,5 @@ set(SKIFF_FUZZ_TARGETS
   button_records
   http_response
   soundpack_list
+  ogg_decode
 )
