@@ -77,6 +77,19 @@ ROOMS = {
 }
 
 
+# --- Sounds of the demo soundpack (tools/sounds; scripts/run --demo installs it) ---
+INDOORS = {"bakery", "tavern", "loft", "cellar"}
+
+
+def sound(name):
+    return record("sound", "demo/" + name)
+
+
+def move_sound(origin, destination):
+    """A door creaks and shuts when the player steps into or out of a building."""
+    return sound("door") if (origin in INDOORS) != (destination in INDOORS) else ""
+
+
 def exits_word(exits):
     mask = 0
     for direction in exits:
@@ -260,9 +273,9 @@ class Session(threading.Thread):
                 self.send("You are too exhausted. Try to " + colour("1;33", "rest") + ".\n")
                 self.prompt()
             else:
-                p.room = exits[verb]
+                origin, p.room = p.room, exits[verb]
                 p.moves -= 5
-                self.send(p.hp_record())
+                self.send(move_sound(origin, p.room) + p.hp_record())
                 self.look()
         elif verb in ("look", "l"):
             self.look()
@@ -306,7 +319,7 @@ class Session(threading.Thread):
         p.rat_hp -= 1
         p.hp = max(1, p.hp - 17)
         percent = p.rat_hp * 100 // 3
-        self.send(record("enemyhp", f"{percent} a fat grey rat"))
+        self.send(record("enemyhp", f"{percent} a fat grey rat") + sound("hit"))
         if p.rat_hp > 0:
             self.send(colour("31", "The rat bites you!") + " You strike back.\n" + p.hp_record())
         else:
@@ -329,7 +342,7 @@ class Session(threading.Thread):
         with Session.clients_lock:
             listeners = list(Session.clients)
         for session in listeners:
-            session.send(record("chdiv", "gossip") + line + ";tchudiv;")
+            session.send(record("chdiv", "gossip") + line + ";tchudiv;" + sound("chime"))
         self.prompt()
 
 

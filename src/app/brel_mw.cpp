@@ -5,7 +5,9 @@
 #include <wx/timer.h>
 
 #include "support/animation.h"
+#include "app/audio_startup.h"
 #include "app/brel_mw_config.h"
+#include "audio/brel_audio_output.h"
 #include "app/brel_mw_link.h"
 #include "session/brel_game_session.h"
 #include "input/brel_input_window.h"
@@ -85,6 +87,7 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   message_sink_ = display_sink_.get();
   set_input_line(input_window_->line_edit());
   create_panels();
+  attach_sound_records(*session_);
 
   menu_bar_ = new brel_menu_bar();
   SetMenuBar(menu_bar_);
@@ -100,6 +103,7 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
 
   config_listener_ = std::make_unique<brel_mw_config_listener>(*this);
   SConfig::instance().set_listener(config_listener_.get());
+  start_audio_at_startup();
 
   construction_done = true;
   tick_timer_.Start(brel_tick_ms);
@@ -112,6 +116,8 @@ brel_mw::~brel_mw() {
   ping_timer_.Stop();
   save_timer_.Stop();
   SConfig::instance().set_listener(nullptr);
+  // The stream's thread must not outlive the window whatever way it closed.
+  release_audio();
   // The panels go before the link they talk to.
   DestroyChildren();
   message_sink_ = &message_log_;
@@ -185,6 +191,7 @@ void brel_mw::run_exit_countdown() {
       _exit(0);
     case brel_exit_countdown::action::orderly_exit:
       if (get_debug_level() > 1) debug_print("brel_mw::shutdown - requested exit\n");
+      release_audio();
       record_popup_positions(true);
       save_system_config();
       Destroy();

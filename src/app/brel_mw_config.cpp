@@ -2,6 +2,7 @@
 
 #include "app/brel_menu_bar.h"
 #include "app/brel_mw.h"
+#include "audio/brel_audio_output.h"
 #include "config/program_fonts.h"
 #include "config/sconfig.h"
 #include "config/themes.h"
@@ -48,3 +49,7 @@ void brel_mw_config_listener::apply_main_scrollbar(bool enabled) {
 void brel_mw_config_listener::update_automap_menus() {
   if (window_.menu_bar()) window_.menu_bar()->enable_map_size_items(SConfig::instance().get_automap_display() != 0);
 }
+
+int brel_mw_config_listener::start_audio() { return ::start_audio(); }
+
+void brel_mw_config_listener::stop_audio() { ::stop_audio(); }

@@ -30,9 +30,8 @@ class brel_mw_config_listener : public sconfig_listener {
   void set_automap_size(int) override {}
   void update_automap_menus() override;
   void show_automap(bool) override { update_automap_menus(); }
-  // No audio output exists yet, so sound cannot start.
-  int start_audio() override { return 0; }
-  void stop_audio() override {}
+  int start_audio() override;
+  void stop_audio() override;
 
  private:
   brel_mw &window_;

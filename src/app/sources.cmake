@@ -25,3 +25,4 @@ list(APPEND SKIFF_GUI_SOURCES
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/version_option.cpp)
+list(APPEND SKIFF_CORE_SOURCES src/app/audio_startup.cpp)

@@ -4,6 +4,7 @@ skiff_add_test(audio_test SOURCES
 # The real output stream, played into a capture file through ALSA.
 skiff_add_test(audio_output_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/audio/output_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/audio/audio_startup_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/audio/alsa_capture.cpp)
 skiff_add_test(soundpack_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/audio/ogg_decode_test.cpp

@@ -46,8 +46,9 @@ def wait_until(predicate, timeout, interval=0.05):
 class Session:
     """One test server and one client in a private home directory."""
 
-    def __init__(self, steps, cert="server", client_args=(), files=None):
-        """files: {path below the private root: contents} written before the client starts."""
+    def __init__(self, steps, cert="server", client_args=(), files=None, env=None):
+        """files: {path below the private root: contents (text or bytes)} written before the
+        client starts; env: further environment settings of the client."""
         self.root = tempfile.mkdtemp(prefix="skiff-e2e-")
         self.home = os.path.join(self.root, "home")
         for sub in ("home", "config", "state", "tmp"):
@@ -55,7 +56,7 @@ class Session:
         for path, contents in (files or {}).items():
             full = os.path.join(self.root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
+            with open(full, "wb" if isinstance(contents, bytes) else "w") as f:
                 f.write(contents)
         self.record = os.path.join(self.root, "received.txt")
         self.port_file = os.path.join(self.root, "port")
@@ -81,6 +82,7 @@ class Session:
                         SKIFF_SERVER_PORT=str(self.port),
                         SKIFF_CA_FILE=os.path.join(certs, "ca.pem"),
                         ASAN_OPTIONS="detect_leaks=0")
+        self.env.update(env or {})
         self.client_log = open(os.path.join(self.root, "client.log"), "w")
         self.client = subprocess.Popen([SKIFF, *client_args], env=self.env, stdout=self.client_log,
                                        stderr=subprocess.STDOUT)

@@ -13,6 +13,8 @@ set(SKIFF_E2E_TESTS
   test_session.SessionTest.test_scroll_lock_turns_border_red_until_a_key
   test_session.SessionTest.test_keypad_walks_and_arrows_do_not
   test_session.SessionTest.test_quit_command_ends_process
+  test_audio.AudioTest.test_sound_record_is_heard_and_refused_names_are_not
+  test_audio.AudioTest.test_quick_requests_give_three_playouts_and_a_bad_rate_is_refused_once
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

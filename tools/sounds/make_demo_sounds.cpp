@@ -1,8 +1,10 @@
 // Synthesizes the demo soundpack: a few short effects, mono and stereo, 44100 Hz.
 // Usage: make_demo_sounds DIRECTORY
+//        make_demo_sounds --tone RATE CHANNELS FRAMES FILE   (a test tone of any shape)
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,16 @@ bool write(const std::string &directory, const char *name, const std::vector<int
 
 }  // namespace
 
+int write_tone(int rate_hz, int channels, long frames, const char *path) {
+  if (rate_hz <= 0 || channels <= 0 || channels > 8 || frames < 0) return 2;
+  std::vector<int16_t> samples(frames * channels);
+  for (long i = 0; i < frames; i++)
+    for (int c = 0; c < channels; c++) samples[i * channels + c] = clamp16(8000 * std::sin(2 * pi * 440 * (c + 1) * i / rate_hz));
+  return write_ogg_vorbis(path, samples.data(), frames, channels, rate_hz) ? 0 : 1;
+}
+
 int main(int argc, char **argv) {
+  if (argc == 6 && std::string(argv[1]) == "--tone") return write_tone(atoi(argv[2]), atoi(argv[3]), atol(argv[4]), argv[5]);
   if (argc != 2) {
     fprintf(stderr, "usage: make_demo_sounds DIRECTORY\n");
     return 2;
