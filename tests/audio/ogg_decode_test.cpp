@@ -32,7 +32,7 @@ TEST(OggDecode, SizesRatesAndChannels) {
       {44100, 1, 1000, OGG_DECODE_OK, 2000},
       {44100, 2, 4410, OGG_DECODE_OK, 17640},
       {48000, 1, 480, OGG_DECODE_OK, 960},
-      {44100, 6, 100, OGG_DECODE_OK, 1200},
+      {44100, 3, 100, OGG_DECODE_OK, 600},
       // The decode limit: 441000 stereo frames fit exactly, one more does not.
       {44100, 2, 441000, OGG_DECODE_OK, 1764000},
       {44100, 2, 441001, OGG_DECODE_TOO_LARGE, 0},

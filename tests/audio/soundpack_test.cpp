@@ -115,7 +115,8 @@ TEST_F(Soundpack, UnusableFilesAreReportedOnceAndNeverRetried) {
     const char *message;
   } rows[] = {
       {"fast", 48000, 1, 480, "had unusable sample rate 48000"},
-      {"surround", 44100, 6, 100, "had unusable channel count 6"},
+      // Three channels rather than six: the encoder library leaks when it sets up six.
+      {"surround", 44100, 3, 100, "had unusable channel count 3"},
       {"long", 44100, 2, 441001, "exceeds available decode space"},
   };
   for (const row &r : rows) {
