@@ -15,6 +15,7 @@
 #include "config/wx_settings_store.h"
 #include "net/brel_ssl_context.h"
 #include "text/ansi_color_schemes.h"
+#include "updater/brel_soundpack_updater.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool brel_app::OnInit() {
   main_window->Show(true);
   SetTopWindow(main_window);
   set_screen_size(measure_display(main_window));
+  brel_soundpack::start_updater();
   return true;
 }
 

@@ -15,6 +15,9 @@ set(SKIFF_E2E_TESTS
   test_session.SessionTest.test_quit_command_ends_process
   test_audio.AudioTest.test_sound_record_is_heard_and_refused_names_are_not
   test_audio.AudioTest.test_quick_requests_give_three_playouts_and_a_bad_rate_is_refused_once
+  test_soundpack.SoundpackTest.test_good_file_arrives_and_bad_entries_are_refused
+  test_soundpack.SoundpackTest.test_nine_character_hash_aborts_the_pass
+  test_soundpack.SoundpackTest.test_manifest_that_cannot_be_saved_leaves_the_client_running
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}
