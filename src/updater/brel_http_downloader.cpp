@@ -72,10 +72,12 @@ int brel_http_downloader::download(const char *host, const char *path) {
     xml_log("Error in brel_http_downloader::download(), NULL destination file name and NULL download data callback.");
     return 0;
   }
-  if (use_tls_)
+  if (use_tls_) {
+    socket_.set_peer_name(host);
     socket_.enable_ssl();
-  else
+  } else {
     socket_.disable_ssl();
+  }
   if (!have_address_ || socket_.connect_with_timeout(address_, port_, connect_timeout_ms) != 1) {
     xml_log("Error in brel_http_downloader::download(), connect failed.");
     return 0;

@@ -44,7 +44,7 @@ void updater_thread(void *) {
   const std::string config_dir = get_config_directory() ? get_config_directory() : ".";
   const std::string host = soundpack_host();
   const int port = soundpack_port();
-  for (int delay = first_delay_ms; wait_or_stop(delay);) delay = run_update_round(config_dir, host, port);
+  for (int delay = first_delay_ms; wait_or_stop(delay);) delay = run_update_round(config_dir, host, port, &c.stop);
   std::lock_guard<std::mutex> lock(c.mutex);
   c.running = false;
   c.changed.notify_all();
@@ -54,9 +54,9 @@ void stop_at_exit() { stop_updater(); }
 
 }  // namespace
 
-int run_update_round(const std::string &config_dir, const std::string &host, int port) {
+int run_update_round(const std::string &config_dir, const std::string &host, int port, const std::atomic<bool> *stop) {
   soundpack_update_settings settings = soundpack_settings_for(config_dir, host, port);
-  settings.stop = &control().stop;
+  settings.stop = stop;
   if (!brel_create_and_check_writeable_directory(settings.destination.c_str(), 0700, nullptr)) {
     if (get_debug_level() > 0) debug_print("Unable to create soundpack directory '%s'.\n", settings.destination.c_str());
     return retry_delay_ms;

@@ -3,6 +3,7 @@
 // failed pass). Separate client processes take turns through a lock file.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace brel_soundpack {
@@ -17,7 +18,9 @@ int start_updater();
 bool stop_updater(int wait_ms = 2000);
 
 // One round of the thread's loop without the waits: directory, lock, pass,
-// unlock. Returns the delay before the next round in milliseconds.
-int run_update_round(const std::string &config_dir, const std::string &host, int port);
+// unlock. Returns the delay before the next round in milliseconds. A pass
+// ends early once stop (when given) becomes true.
+int run_update_round(const std::string &config_dir, const std::string &host, int port,
+                     const std::atomic<bool> *stop = nullptr);
 
 }  // namespace brel_soundpack
