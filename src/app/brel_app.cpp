@@ -36,6 +36,10 @@ screen_size measure_display(wxWindow *window) {
 }  // namespace
 
 bool brel_app::OnInit() {
+  // The windows' class is the display name: "Skiff", as in skiff.desktop, so the
+  // desktop groups them under that entry whatever the executable is called.
+  SetAppName("skiff");
+  SetAppDisplayName("Skiff");
   brel_client_set_autoopen_debug_logfile_name("vellmoor_skiff.txt");
   if (get_debug_level() > 1) debug_print("--------------------------- BOOT START --------------------------\n");
   if (!init_ssl()) {

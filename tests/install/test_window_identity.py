@@ -3,11 +3,14 @@ name and its icon are the installed ones."""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import e2e_lib  # noqa: E402
 from e2e_lib import E2ETest  # noqa: E402
 from install_lib import BINARY_DIR, read_desktop_entry, read_png, SOURCE_DIR  # noqa: E402
 
@@ -45,6 +48,20 @@ class WindowIdentityTest(E2ETest):
                 self.assertEqual(alpha, a, (x, y))
                 if a:
                     self.assertEqual(((argb >> 16) & 255, (argb >> 8) & 255, argb & 255), (r, g, b), (x, y))
+
+
+    def test_window_class_stays_when_the_executable_is_renamed(self):
+        directory = tempfile.mkdtemp(prefix="skiff-renamed-")
+        self.addCleanup(shutil.rmtree, directory, ignore_errors=True)
+        renamed = os.path.join(directory, "vellmoor-client")
+        os.symlink(os.path.abspath(e2e_lib.SKIFF), renamed)
+        self.addCleanup(setattr, e2e_lib, "SKIFF", e2e_lib.SKIFF)
+        e2e_lib.SKIFF = renamed
+        s = self.start([{"wait_close": 60}])
+        entry = read_desktop_entry(os.path.join(SOURCE_DIR, "data", "skiff.desktop"))
+        instance, window_class = re.findall(r'"([^"]*)"', window_property(s.find_window(), "WM_CLASS"))
+        self.assertEqual(instance, "vellmoor-client")
+        self.assertEqual(window_class, entry["StartupWMClass"])
 
 
 if __name__ == "__main__":
