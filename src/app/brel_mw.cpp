@@ -62,6 +62,7 @@ wxBEGIN_EVENT_TABLE(brel_mw, brel_frame)
   EVT_CLOSE(brel_mw::OnClose)
   EVT_PAINT(brel_mw::OnPaint)
   EVT_ERASE_BACKGROUND(brel_mw::OnEraseBackground)
+  EVT_MOUSE_EVENTS(brel_mw::OnMouse)
   EVT_MENU_RANGE(menu_command_first, menu_command_last, brel_mw::OnMenuCommand)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -88,6 +89,7 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   set_input_line(input_window_->line_edit());
   create_panels();
   attach_sound_records(*session_);
+  create_session_dialogs();
 
   menu_bar_ = new brel_menu_bar();
   SetMenuBar(menu_bar_);
@@ -206,11 +208,6 @@ void brel_mw::system_shutdown_handler() {
   exit_countdown_.request();
 }
 
-void brel_mw::verify_program_exit() {
-  // Without the session dialogs every close request is a quit request.
-  system_shutdown_handler();
-}
-
 void brel_mw::OnClose(wxCloseEvent &event) {
   if (exit_countdown_.value() != 1 && event.CanVeto()) {
     event.Veto();
@@ -231,14 +228,9 @@ void brel_mw::OnSaveTimer(wxTimerEvent &) {
 
 void brel_mw::OnSetFocus(wxFocusEvent &) { focus_input_line(); }
 
-void brel_mw::OnPaint(wxPaintEvent &) {
-  wxPaintDC dc(this);
-  dc.SetBackground(*wxBLACK_BRUSH);
-  dc.Clear();
-}
-
 void brel_mw::OnEraseBackground(wxEraseEvent &) {}
 
 void brel_mw::OnMenuCommand(wxCommandEvent &event) {
   if (get_debug_level() > 1) debug_print("brel_mw::OnMenuCommand() - command %d.\n", event.GetId());
+  leave_menu_command(event.GetId());
 }

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <wx/bitmap.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "app/brel_frame.h"
 #include "app/brel_mw_panels.h"
 #include "app/client_messages.h"
+#include "app/mw_background.h"
 #include "app/mw_settings.h"
 #include "app/panel_layout.h"
 #include "app/startup.h"
@@ -24,6 +26,8 @@ class brel_game_session;
 class brel_ansi_display;
 class brel_embedded_window;
 class brel_mw_config_listener;
+class brel_session_dialog;
+struct leave_decision;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -72,10 +76,23 @@ class brel_mw : public brel_frame {
   void apply_main_font();
   void apply_panel_fonts();
   void apply_theme(bool rebuild_background);
+  // Redraws the background pattern when the window outgrew it, the style or
+  // the colours changed, or when forced (brel_mw_background.cpp).
+  void rebuild_background(bool force);
+  const mw_background &background() const { return background_; }
+  const logo_placement &logo_rect() const { return logo_rect_; }
   // The quit request: the orderly exit follows nine ticks later.
   void system_shutdown_handler();
-  // Decides between a confirmation and a quit request.
+  // Decides between a confirmation and a quit request (brel_mw_leave.cpp).
   void verify_program_exit();
+  void verify_disconnect();
+  void menu_file_save_and_quit();
+  // Asks for a file and saves the main scrollback as HTML or plain text.
+  void menu_file_save_logfile();
+  // Saves the main scrollback to path and reports the outcome in it.
+  void save_logfile(const char *path, bool html);
+  // Handles the File menu's commands; false for any other command.
+  bool leave_menu_command(int command);
   // The command processor's entry for lines the client sends on its own.
   void send_command(const char *text, bool echo);
   void send_ping();
@@ -120,9 +137,13 @@ class brel_mw : public brel_frame {
   void OnPaint(wxPaintEvent &event);
   void OnEraseBackground(wxEraseEvent &event);
   void OnMenuCommand(wxCommandEvent &event);
+  void OnMouse(wxMouseEvent &event);
 
   // Creates the panels and attaches them to their records (brel_mw_panels.cpp).
   void create_panels();
+  // The confirmations before leaving, created hidden with the window (brel_mw_leave.cpp).
+  void create_session_dialogs();
+  void run_leave_decision(const leave_decision &decision);
   void run_exit_countdown();
   void send_status_report_if_due();
   void print_pending_client_messages();
@@ -158,6 +179,12 @@ class brel_mw : public brel_frame {
   brel_main_window *main_display_ = nullptr;
   brel_input_window *input_window_ = nullptr;
   brel_mw_panels panels_;
+  brel_session_dialog *session_dialogs_[5] = {};
+  mw_background background_;
+  brel_bitmap logo_;
+  logo_placement logo_rect_;
+  brel_bitmap frame_picture_;
+  wxBitmap frame_shown_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -26,6 +26,7 @@ void brel_mw::layout_panels() {
   place(panels_.status_display, last_layout_.status_display);
   place(panels_.channel_window, last_layout_.channel_window);
   place(main_display_, last_layout_.main_scrollback);
+  rebuild_background(false);
 }
 
 void brel_mw::place(brel_embedded_window *panel, const panel_placement &placement) {

@@ -13,8 +13,15 @@
 #include "app/brel_mw.h"
 #include "app/brel_mw_panels.h"
 #include "session/brel_game_session.h"
+#include "text/brel_ansi_display.h"
+#include "text/brel_textctrl.h"
 
 void brel_mw::create_panels() {
   // direction buttons, hint buttons, function-key buttons, popup manager,
   // channel window, group display, status display, status bar, automap.
+
+  // The colour flash runs in the text control of the display receiving game text.
+  session_->attach(brel_record_kind::colorflash, [this](const brel_record &r) {
+    if (brel_ansi_display *display = current_output_display()) display->text_control()->parse_colorflash(r.payload);
+  });
 }

@@ -81,8 +81,10 @@ void brel_mw::apply_panel_fonts() {
   Refresh(false);
 }
 
-void brel_mw::apply_theme(bool rebuild_background) {
-  // Themes and the window background reload here as they join the window.
+void brel_mw::apply_theme(bool rebuild) {
+  // Themes reload in the panels here as they join the window.
+  refresh_settings();
+  rebuild_background(rebuild);
   layout_panels();
   Refresh(false);
 }

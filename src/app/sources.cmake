@@ -10,6 +10,8 @@ list(APPEND SKIFF_CORE_SOURCES
   src/app/status_report.cpp
   src/app/menu_table.cpp
   src/app/client_messages.cpp
+  src/app/session_dialogs.cpp
+  src/app/mw_background.cpp
   src/app/brel_icon.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
@@ -21,6 +23,9 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_services.cpp
   src/app/brel_mw_link.cpp
   src/app/brel_mw_config.cpp
+  src/app/brel_session_dialog.cpp
+  src/app/brel_mw_leave.cpp
+  src/app/brel_mw_background.cpp
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)

@@ -22,3 +22,8 @@ int game_server_port() {
 }
 
 const char *game_server_ca_file() { return nonempty_env("SKIFF_CA_FILE"); }
+
+const char *web_site_host() {
+  const char *host = nonempty_env("SKIFF_WEB_HOST");
+  return host ? host : "www.vellmoor.net";
+}

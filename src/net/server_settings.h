@@ -9,3 +9,5 @@ const char *game_server_host();
 int game_server_port();
 // SKIFF_CA_FILE: a PEM file trusted in addition to the system's store, or null.
 const char *game_server_ca_file();
+// SKIFF_WEB_HOST, default "www.vellmoor.net": the game's web site.
+const char *web_site_host();

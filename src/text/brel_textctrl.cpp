@@ -71,9 +71,21 @@ void brel_textctrl::layout_changed(bool) {
 // The colour flash and drag scrolling run here.
 bool brel_textctrl::animation_callback(int elapsed_ms) {
   animation().advance(elapsed_ms);
+  if (!flash_.empty()) model_.set_background(flash_.step(model_.base_background()));
   mouse_->autoscroll_step();
   if (animation().changed()) refresh();
-  return animation().active();
+  // A flash keeps the control listed even if drag scrolling restarted the steps shorter.
+  return animation().active() || !flash_.empty();
+}
+
+void brel_textctrl::parse_colorflash(const char *payload) {
+  const int total = flash_.parse(payload);
+  if (total <= 0) return;
+  model_.set_background(flash_.step(model_.base_background()));
+  constexpr int flash_step_ms = 15;
+  if (animation().remaining_steps < total) animation().restart(total, flash_step_ms);
+  start_animation(this);
+  if (animation().changed()) refresh();
 }
 
 void brel_textctrl::on_mouse(wxMouseEvent &event) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "text/brel_color_flash.h"
 #include "text/brel_embedded_window.h"
 #include "text/brel_textctrl_model.h"
 #include "text/brel_textctrl_mouse.h"
@@ -47,6 +48,9 @@ class brel_textctrl : public brel_embedded_window {
   void layout_changed(bool back_buffer_recreated) override;
   void render(brel_bitmap &bitmap) override { model_.repaint_internal(bitmap); }
   bool animation_callback(int elapsed_ms) override;
+  // Starts a colour flash of the background from a colorflash event's words.
+  void parse_colorflash(const char *payload);
+  const brel_color_flash &color_flash() const { return flash_; }
 
  private:
   class mouse_host;
@@ -56,6 +60,7 @@ class brel_textctrl : public brel_embedded_window {
   void mouse_event_handler(wxMouseCaptureLostEvent &event);
 
   brel_textctrl_model model_;
+  brel_color_flash flash_;
   std::unique_ptr<mouse_host> mouse_host_;
   std::unique_ptr<brel_textctrl_mouse> mouse_;
   brel_ansi_display *owner_ = nullptr;

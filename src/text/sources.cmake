@@ -7,6 +7,8 @@ list(APPEND SKIFF_CORE_SOURCES
   src/text/brel_textctrl_paint.cpp
   src/text/ansi_color_schemes.cpp
   src/text/render_list.cpp
+  src/text/brel_log_export.cpp
+  src/text/brel_color_flash.cpp
   src/text/ansi_interpreter.cpp
   src/text/ansi_debug_fill.cpp
   src/text/brel_transparent_window.cpp
