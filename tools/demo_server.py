@@ -218,6 +218,10 @@ class Session(threading.Thread):
         name = self.read_command()
         if name is None:
             return
+        if name.strip().lower() == "new":
+            name = create_character(self)
+            if name is None:
+                return
         name = "".join(c for c in name.strip() if c.isalnum())[:20].capitalize() or "Wanderer"
         self.send("\nPassword: ")
         self.send(bytes([IAC, DONT, ECHO]))
@@ -264,7 +268,9 @@ class Session(threading.Thread):
         verb = words[0].lower()
         rest = line[len(words[0]):].strip()
         verb = ABBREVIATIONS.get(verb, verb)
-        if verb in EXIT_BITS:
+        if leave_command(self, verb, rest):
+            pass
+        elif verb in EXIT_BITS:
             exits = ROOMS[p.room][2]
             if verb not in exits:
                 self.send("Alas, you cannot go that way.\n")
@@ -321,7 +327,7 @@ class Session(threading.Thread):
         percent = p.rat_hp * 100 // 3
         self.send(record("enemyhp", f"{percent} a fat grey rat") + sound("hit"))
         if p.rat_hp > 0:
-            self.send(colour("31", "The rat bites you!") + " You strike back.\n" + p.hp_record())
+            self.send(colour("31", "The rat bites you hard!") + " You strike back.\n" + p.hp_record() + hit_flash(17))
         else:
             p.xp_shares[0] = min(100, p.xp_shares[0] + 7)
             self.send(colour("1;31", "The rat squeaks its last.") + " You feel more experienced.\n" +
@@ -344,6 +350,38 @@ class Session(threading.Thread):
         for session in listeners:
             session.send(record("chdiv", "gossip") + line + ";tchudiv;" + sound("chime"))
         self.prompt()
+
+
+# --- Leaving the game and the colour flash ---------------------------------
+# A name of "new" starts a character in creation (until the password is
+# given, the client warns before quitting); "quit -check" only answers, "recall" takes the player to
+# the square, and a hard hit flashes the scrollback red.
+HARD_HIT = 15
+
+
+def hit_flash(damage):
+    if damage < HARD_HIT:
+        return ""
+    return record("event", "colorflash 600000 000000 4 300000 000000 20")
+
+
+def create_character(session):
+    session.send(record("event", "newcreate"))
+    session.send(colour("1;33", "\nA new character! ") + "Choose a name for your hero: ")
+    return session.read_command()
+
+
+def leave_command(session, verb, rest):
+    if verb == "quit" and rest.lower() == "-check":
+        session.send("You may quit safely here; the moors will keep your character.\n")
+        session.prompt()
+        return True
+    if verb == "recall":
+        session.player.room = "square"
+        session.send("You pray for a recall, and the world blurs around you.\n")
+        session.look()
+        return True
+    return False
 
 
 def cert_dir_default():

@@ -14,4 +14,5 @@ set(SKIFF_FUZZ_TARGETS
   http_response
   soundpack_list
   ogg_decode
+  color_flash
 )
