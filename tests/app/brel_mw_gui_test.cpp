@@ -137,7 +137,10 @@ TEST_F(MainWindow, MenuBarMatchesTheTable) {
   ASSERT_EQ(bar, mw->menu_bar());
   ASSERT_EQ(bar->GetMenuCount(), 7u);
   EXPECT_EQ(bar->GetMenuLabel(3), "&Popups");
-  compare_menu_bar(bar, mw_settings{});
+  // Sound stays on only where start-up could open an output device.
+  mw_settings expected;
+  expected.system_audio_enable = SConfig::instance().GetSystemAudio() != 0;
+  compare_menu_bar(bar, expected);
 
   wxMenu *popups = bar->GetMenu(3);
   ASSERT_EQ(popups->GetMenuItemCount(), 1u);
