@@ -1,0 +1,4 @@
+skiff_add_test(automap_test SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/automap/automap_parser_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/automap/automap_model_test.cpp
+)
