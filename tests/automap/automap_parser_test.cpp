@@ -84,6 +84,8 @@ std::vector<parse_case> parse_cases() {
   };
 }
 
+void PrintTo(const parse_case &c, std::ostream *os) { *os << c.name; }
+
 class MapParser : public testing::TestWithParam<parse_case> {};
 
 TEST_P(MapParser, FillsTheGridAndLogsBadLines) {

@@ -15,4 +15,5 @@ set(SKIFF_FUZZ_TARGETS
   soundpack_list
   ogg_decode
   color_flash
+  automap_map
 )
