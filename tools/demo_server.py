@@ -25,6 +25,8 @@ import sys
 import threading
 import uuid
 
+import demo_map
+
 ESC = "\x1b"
 IAC, DONT, DO, ECHO = 0xFF, 0xFE, 0xFD, 0x01
 
@@ -248,8 +250,9 @@ class Session(threading.Thread):
         p = self.player
         self.send(colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
 
-    def look(self):
+    def look(self, moved=None):
         title, description, exits = ROOMS[self.player.room]
+        self.send(demo_map.map_records(self.player.room, ROOMS, moved))
         self.send(record("dirs", "on " + exits_word(exits)) + hint_button_records(self.player.room))
         self.send(colour("1;37", title) + "\n" + game_text(description) + "\n" +
                   colour("36", "Exits: " + ", ".join(exits) + ".") + "\n")
@@ -273,7 +276,7 @@ class Session(threading.Thread):
         elif verb in EXIT_BITS:
             exits = ROOMS[p.room][2]
             if verb not in exits:
-                self.send("Alas, you cannot go that way.\n")
+                self.send(demo_map.walkfail_record(verb) + "Alas, you cannot go that way.\n")
                 self.prompt()
             elif p.moves < 5:
                 self.send("You are too exhausted. Try to " + colour("1;33", "rest") + ".\n")
@@ -282,7 +285,7 @@ class Session(threading.Thread):
                 origin, p.room = p.room, exits[verb]
                 p.moves -= 5
                 self.send(move_sound(origin, p.room) + p.hp_record())
-                self.look()
+                self.look(moved=verb)
         elif verb in ("look", "l"):
             self.look()
         elif verb == "read" and rest == "board":
