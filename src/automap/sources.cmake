@@ -10,4 +10,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/automap/automap_view.cpp
 )
 list(APPEND SKIFF_GUI_SOURCES
+  src/automap/brel_automap_renderer.cpp
+  src/automap/brel_automap_display.cpp
 )
