@@ -6,6 +6,7 @@
 
 #include "support/animation.h"
 #include "app/audio_startup.h"
+#include "app/brel_mw_automap.h"
 #include "app/brel_mw_config.h"
 #include "audio/brel_audio_output.h"
 #include "app/brel_mw_link.h"
@@ -233,4 +234,5 @@ void brel_mw::OnEraseBackground(wxEraseEvent &) {}
 void brel_mw::OnMenuCommand(wxCommandEvent &event) {
   if (get_debug_level() > 1) debug_print("brel_mw::OnMenuCommand() - command %d.\n", event.GetId());
   leave_menu_command(event.GetId());
+  if (automap_ && automap_->menu_command(event.GetId())) return;
 }

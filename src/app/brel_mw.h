@@ -25,6 +25,7 @@ class brel_mw_link;
 class brel_game_session;
 class brel_ansi_display;
 class brel_embedded_window;
+class brel_mw_automap;
 class brel_mw_config_listener;
 class brel_session_dialog;
 struct leave_decision;
@@ -125,6 +126,8 @@ class brel_mw : public brel_frame {
   brel_mw_link &link() { return *link_; }
   // The game session: connection, parser, records and login state.
   brel_game_session &session() { return *session_; }
+  // The automap and its floating frame (null before create_panels).
+  brel_mw_automap *automap() const { return automap_.get(); }
   // The display that receives game text while no channel diversion is on.
   brel_ansi_display *current_output_display() const;
   void set_output_to_main();
@@ -174,6 +177,7 @@ class brel_mw : public brel_frame {
 
   std::unique_ptr<brel_mw_link> link_;
   std::unique_ptr<brel_game_session> session_;
+  std::unique_ptr<brel_mw_automap> automap_;
   std::unique_ptr<client_message_sink> display_sink_;
   std::unique_ptr<brel_mw_config_listener> config_listener_;
   brel_main_window *main_display_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/brel_menu_bar.h"
 #include "app/brel_mw.h"
+#include "app/brel_mw_automap.h"
 #include "audio/brel_audio_output.h"
 #include "config/program_fonts.h"
 #include "config/sconfig.h"
@@ -44,6 +45,10 @@ void brel_mw_config_listener::apply_main_scrollbar(bool enabled) {
     window_.main_display()->set_scrollbar_shown(enabled);
     window_.main_display()->refresh();
   }
+}
+
+void brel_mw_config_listener::set_automap_size(int size) {
+  if (window_.automap()) window_.automap()->apply_size(size);
 }
 
 void brel_mw_config_listener::update_automap_menus() {

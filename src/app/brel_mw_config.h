@@ -27,7 +27,7 @@ class brel_mw_config_listener : public sconfig_listener {
   void show_status_display(bool) override {}
   void hide_group_display() override {}
   void enable_channel_window(bool) override { layout_panels(); }
-  void set_automap_size(int) override {}
+  void set_automap_size(int size) override;
   void update_automap_menus() override;
   void show_automap(bool) override { update_automap_menus(); }
   int start_audio() override;

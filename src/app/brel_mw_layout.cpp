@@ -1,12 +1,19 @@
 // The main window's layout pass and resize handling.
 #include "app/brel_mw.h"
+#include "app/brel_mw_automap.h"
+#include "automap/brel_automap_display.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
 #include "text/brel_main_window.h"
 
 panel_preferred_sizes brel_mw::preferred_sizes() const {
   // Each panel reports its own size here as it joins the window.
-  return panel_preferred_sizes{};
+  panel_preferred_sizes sizes;
+  if (automap_) {
+    sizes.map_width = automap_->display()->panel_width();
+    sizes.map_height = automap_->display()->panel_height();
+  }
+  return sizes;
 }
 
 void brel_mw::layout_panels() {
@@ -14,6 +21,7 @@ void brel_mw::layout_panels() {
   int width = 0, height = 0;
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);
+  if (automap_) automap_->place();
   last_layout_ = compute_panel_layout(width, height, settings_, login_state() == LOGIN_LOGGED_IN, preferred_sizes());
   place(panels_.direction_buttons, last_layout_.direction_buttons);
   place(panels_.hint_buttons, last_layout_.hint_buttons);
@@ -27,6 +35,7 @@ void brel_mw::layout_panels() {
   place(panels_.channel_window, last_layout_.channel_window);
   place(main_display_, last_layout_.main_scrollback);
   rebuild_background(false);
+  if (automap_) automap_->apply_layout(last_layout_);
 }
 
 void brel_mw::place(brel_embedded_window *panel, const panel_placement &placement) {

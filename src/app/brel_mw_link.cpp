@@ -1,4 +1,5 @@
 #include "app/brel_mw_link.h"
+#include "app/brel_mw_automap.h"
 
 #include <wx/utils.h>
 
@@ -47,6 +48,15 @@ void brel_mw_link::redraw_main() { redraw_display(main_display()); }
 void brel_mw_link::disconnected() {
   switch_history(0);
   window_.set_output_to_main();
+  if (window_.automap()) window_.automap()->reset();
+}
+
+void brel_mw_link::automap_smaller() {
+  if (window_.automap()) window_.automap()->smaller();
+}
+
+void brel_mw_link::automap_larger() {
+  if (window_.automap()) window_.automap()->larger();
 }
 
 void brel_mw_link::show_disconnected_controls() {

@@ -71,8 +71,8 @@ class brel_mw_link : public brel_session_display, public brel_command_target {
   void show_about() override {}
   void bigger_font() override {}
   void smaller_font() override {}
-  void automap_smaller() override {}
-  void automap_larger() override {}
+  void automap_smaller() override;
+  void automap_larger() override;
   void toggle_popup(int) override {}
   bool input_is_unmasked() override;
   void print_history() override;

@@ -11,6 +11,8 @@
 // layout_panels then places it (brel_mw_layout.cpp); its preferred size, when
 // the layout needs one, goes into preferred_sizes there.
 #include "app/brel_mw.h"
+#include "app/brel_mw_automap.h"
+#include "automap/brel_automap_display.h"
 #include "app/brel_mw_panels.h"
 #include "session/brel_game_session.h"
 #include "text/brel_ansi_display.h"
@@ -24,4 +26,6 @@ void brel_mw::create_panels() {
   session_->attach(brel_record_kind::colorflash, [this](const brel_record &r) {
     if (brel_ansi_display *display = current_output_display()) display->text_control()->parse_colorflash(r.payload);
   });
+  automap_ = std::make_unique<brel_mw_automap>(*this);
+  panels_.automap = automap_->display();
 }

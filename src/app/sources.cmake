@@ -26,6 +26,8 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_session_dialog.cpp
   src/app/brel_mw_leave.cpp
   src/app/brel_mw_background.cpp
+  src/app/brel_mw_automap.cpp
+  src/app/brel_automap_frame.cpp
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)

@@ -47,11 +47,15 @@ void brel_automap_display::reset() {
   renderer_->refresh();
 }
 
-void brel_automap_display::set_size_preset(int cell_size) {
+void brel_automap_display::apply_cell_size(int cell_size) {
   model_.set_cell_size(cell_size);
-  host_.automap_size_changed(model_.cell_size());
   update_size();
   renderer_->refresh();
+}
+
+void brel_automap_display::set_size_preset(int cell_size) {
+  apply_cell_size(cell_size);
+  host_.automap_size_changed(model_.cell_size());
 }
 
 void brel_automap_display::increase_size() { set_size_preset(model_.cell_size() + 2); }

@@ -24,6 +24,9 @@ class brel_automap_display : public brel_embedded_window {
   void reset();
 
   // --- Size ---
+  // Takes a cell size (made usable) and resizes the panel.
+  void apply_cell_size(int cell_size);
+  // The same, then the host stores the size and lays out again.
   void set_size_preset(int cell_size);
   void increase_size();
   void decrease_size();
