@@ -109,6 +109,9 @@ void dispatch_tagged_data(const brel_record_table &table, const char *tag, const
 
 int exits_mask_from_word(const char *word) {
   if (!word || !word[0]) return -1;
-  char c1 = is_word_end(word[1]) ? 'A' : word[1];
-  return ((word[0] - 'A') << 5) | (c1 - 'A');
+  // Each letter 'A'..'`' carries five exit bits; any other byte carries none,
+  // so the mask never goes negative or beyond its ten bits.
+  auto bits = [](char c) { return (c >= 'A' && c <= '`') ? c - 'A' : 0; };
+  const char c1 = is_word_end(word[1]) ? 'A' : word[1];
+  return ((bits(word[0]) << 5) | bits(c1)) & 0x3FF;
 }

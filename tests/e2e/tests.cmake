@@ -19,6 +19,7 @@ set(SKIFF_E2E_TESTS
   test_soundpack.SoundpackTest.test_nine_character_hash_aborts_the_pass
   test_soundpack.SoundpackTest.test_manifest_that_cannot_be_saved_leaves_the_client_running
   test_leave.LeaveTest.test_close_while_logged_in_asks_and_cancel_keeps_the_session
+  test_automap.AutomapTest.test_demo_map_shows_and_compass_walks
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

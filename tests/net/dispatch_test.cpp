@@ -67,6 +67,13 @@ TEST(TaggedDispatch, ExitsMaskFromWord) {
   EXPECT_EQ(exits_mask_from_word("Q"), 16 << 5);
   EXPECT_EQ(exits_mask_from_word("Q`"), (16 << 5) | ('`' - 'A'));
   EXPECT_EQ(exits_mask_from_word(""), -1);
+  // Only 'A'..'`' carry exits: other bytes add nothing and the mask keeps to ten bits.
+  EXPECT_EQ(exits_mask_from_word("``"), 1023);
+  EXPECT_EQ(exits_mask_from_word("@A"), 0);
+  EXPECT_EQ(exits_mask_from_word("zB"), 1);
+  EXPECT_EQ(exits_mask_from_word("a~"), 0);
+  EXPECT_EQ(exits_mask_from_word("\xff\x80"), 0);
+  EXPECT_EQ(exits_mask_from_word("B\x01"), 32);
 }
 
 TEST(TaggedDispatch, EveryHandlerOfAKindInAttachOrder) {
