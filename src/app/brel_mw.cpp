@@ -7,6 +7,7 @@
 #include "support/animation.h"
 #include "app/audio_startup.h"
 #include "app/brel_mw_automap.h"
+#include "app/brel_mw_buttons.h"
 #include "app/brel_mw_config.h"
 #include "audio/brel_audio_output.h"
 #include "app/brel_mw_link.h"
@@ -168,10 +169,9 @@ bool brel_mw::status_report_requested() const { return session_->status_report_r
 
 brel_line_edit *brel_mw::line_edit() const { return input_window_ ? input_window_->line_edit() : nullptr; }
 
-brel_ansi_display *brel_mw::current_output_display() const { return main_display_; }
-
-// Popup diversions end here; until popups exist the main scrollback is the only output.
-void brel_mw::set_output_to_main() {}
+brel_ansi_display *brel_mw::current_output_display() const {
+  return output_display_ ? output_display_ : main_display_;
+}
 
 void brel_mw::send_status_report_if_due() {
   if (!session_->take_status_report_request()) return;
@@ -235,4 +235,5 @@ void brel_mw::OnMenuCommand(wxCommandEvent &event) {
   if (get_debug_level() > 1) debug_print("brel_mw::OnMenuCommand() - command %d.\n", event.GetId());
   leave_menu_command(event.GetId());
   if (automap_ && automap_->menu_command(event.GetId())) return;
+  if (buttons_ && buttons_->menu_command(event.GetId())) return;
 }

@@ -15,6 +15,7 @@
 #include "app/mw_settings.h"
 #include "app/panel_layout.h"
 #include "app/startup.h"
+#include "input/command_origin.h"
 #include "net/brel_game_connection.h"
 
 class brel_menu_bar;
@@ -29,6 +30,7 @@ class brel_mw_automap;
 class brel_mw_config_listener;
 class brel_session_dialog;
 struct leave_decision;
+class brel_mw_buttons;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -95,7 +97,7 @@ class brel_mw : public brel_frame {
   // Handles the File menu's commands; false for any other command.
   bool leave_menu_command(int command);
   // The command processor's entry for lines the client sends on its own.
-  void send_command(const char *text, bool echo);
+  void send_command(const char *text, bool echo, command_origin origin = command_origin::player);
   void send_ping();
   // The place client messages are printed (the main scrollback once it exists).
   void set_message_sink(client_message_sink *sink) { message_sink_ = sink ? sink : &message_log_; }
@@ -130,7 +132,11 @@ class brel_mw : public brel_frame {
   brel_mw_automap *automap() const { return automap_.get(); }
   // The display that receives game text while no channel diversion is on.
   brel_ansi_display *current_output_display() const;
-  void set_output_to_main();
+  void set_output_to_main() { output_display_ = nullptr; }
+  // A popup's display takes the game text (null: the main scrollback).
+  void set_output_display(brel_ansi_display *display) { output_display_ = display; }
+  // The button panels and popups (null before create_panels).
+  brel_mw_buttons *buttons() const { return buttons_.get(); }
 
  private:
   void OnPingTimer(wxTimerEvent &event);
@@ -189,6 +195,8 @@ class brel_mw : public brel_frame {
   logo_placement logo_rect_;
   brel_bitmap frame_picture_;
   wxBitmap frame_shown_;
+  std::unique_ptr<brel_mw_buttons> buttons_;
+  brel_ansi_display *output_display_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

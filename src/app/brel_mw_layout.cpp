@@ -2,6 +2,7 @@
 #include "app/brel_mw.h"
 #include "app/brel_mw_automap.h"
 #include "automap/brel_automap_display.h"
+#include "app/brel_mw_buttons.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
 #include "text/brel_main_window.h"
@@ -13,6 +14,7 @@ panel_preferred_sizes brel_mw::preferred_sizes() const {
     sizes.map_width = automap_->display()->panel_width();
     sizes.map_height = automap_->display()->panel_height();
   }
+  if (buttons_) buttons_->preferred_sizes(sizes);
   return sizes;
 }
 
@@ -23,6 +25,7 @@ void brel_mw::layout_panels() {
   client_size_.effective_size(width, height);
   if (automap_) automap_->place();
   last_layout_ = compute_panel_layout(width, height, settings_, login_state() == LOGIN_LOGGED_IN, preferred_sizes());
+  if (buttons_) buttons_->place(last_layout_);
   place(panels_.direction_buttons, last_layout_.direction_buttons);
   place(panels_.hint_buttons, last_layout_.hint_buttons);
   place(panels_.automap, last_layout_.automap);

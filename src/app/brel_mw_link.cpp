@@ -4,6 +4,8 @@
 #include <wx/utils.h>
 
 #include "app/brel_mw.h"
+#include "app/brel_mw_buttons.h"
+#include "panels/brel_popup_manager.h"
 #include "app/client_commands.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
@@ -45,10 +47,16 @@ void brel_mw_link::client_text(const char *text, int attributes, int colour) {
 
 void brel_mw_link::redraw_main() { redraw_display(main_display()); }
 
+void brel_mw_link::connected() {
+  switch_history(1);
+  if (window_.buttons()) window_.buttons()->connected();
+}
+
 void brel_mw_link::disconnected() {
   switch_history(0);
   window_.set_output_to_main();
   if (window_.automap()) window_.automap()->reset();
+  if (window_.buttons()) window_.buttons()->disconnected();
 }
 
 void brel_mw_link::automap_smaller() {
@@ -70,11 +78,16 @@ void brel_mw_link::begin_chunk() {
 
 void brel_mw_link::end_chunk() {
   if (main_display() && main_display()->get_received_text()) redraw_display(main_display());
+  brel_ansi_display *output = window_.current_output_display();
+  if (output && output != main_display() && output->get_received_text()) {
+    output->set_received_text(false);
+    redraw_display(output);
+  }
 }
 
 void brel_mw_link::display_text(const char *text, int length, bool channel_diversion) {
-  // Channel text goes to the main scrollback until the channel window exists.
-  brel_ansi_display *display = main_display();
+  // Channel text goes to the current output until the channel window exists.
+  brel_ansi_display *display = window_.current_output_display();
   if (display) display->receive_text(text, length);
 }
 
@@ -102,13 +115,34 @@ void brel_mw_link::logged_in() {
   window_.Refresh(false);
 }
 
-void brel_mw_link::end_popup_diversion(bool) { window_.set_output_to_main(); }
+bool brel_mw_link::divert_popup(const char *name, bool keep_contents) {
+  if (!window_.buttons()) return false;
+  brel_popup_manager &popups = window_.buttons()->popups();
+  return keep_contents ? popups.append_popup(name) : popups.divert_popup(name);
+}
+
+void brel_mw_link::end_popup_diversion(bool appended) {
+  if (!window_.buttons()) {
+    window_.set_output_to_main();
+    return;
+  }
+  if (appended)
+    window_.buttons()->popups().unappend_popup();
+  else
+    window_.buttons()->popups().undivert_popup();
+}
+
+void brel_mw_link::toggle_popup(int number) {
+  if (window_.buttons()) window_.buttons()->popups().toggle_nth(number);
+}
 
 // --- The command processor's requests ---
 
 void brel_mw_link::system_shutdown_handler() { window_.system_shutdown_handler(); }
 
-void brel_mw_link::send_command(const char *text, bool echo) { ::send_command(*this, text, echo); }
+void brel_mw_link::send_command(const char *text, bool echo, command_origin origin) {
+  ::send_command(*this, text, echo, origin);
+}
 
 void brel_mw_link::display_reset_colors() {
   if (main_display()) main_display()->reset_colors();

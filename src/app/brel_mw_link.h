@@ -27,12 +27,13 @@ class brel_mw_link : public brel_session_display, public brel_command_target {
   void set_masked() override;
   void set_unmasked() override;
   void system_beep() override;
-  void connected() override { switch_history(1); }
+  void connected() override;
   void disconnected() override;
   void show_disconnected_controls() override;
   void set_title(const char *title) override;
   void apply_fonts() override;
   void logged_in() override;
+  bool divert_popup(const char *name, bool keep_contents) override;
   void end_popup_diversion(bool appended) override;
 
   // --- brel_command_target ---
@@ -46,7 +47,7 @@ class brel_mw_link : public brel_session_display, public brel_command_target {
   void process_tagged_data(const char *tag, const char *payload, int length) override {
     session().process_tagged_data(tag, payload, length);
   }
-  void send_command(const char *text, bool echo) override;
+  void send_command(const char *text, bool echo, command_origin origin = command_origin::player) override;
   void begin_client_message() override { session().begin_client_message(); }
   void display_reset_colors() override;
   void display_set_ansi_codes(int attributes, int color) override;
@@ -73,7 +74,7 @@ class brel_mw_link : public brel_session_display, public brel_command_target {
   void smaller_font() override {}
   void automap_smaller() override;
   void automap_larger() override;
-  void toggle_popup(int) override {}
+  void toggle_popup(int number) override;
   bool input_is_unmasked() override;
   void print_history() override;
 

@@ -13,6 +13,7 @@
 #include "app/brel_mw.h"
 #include "app/brel_mw_automap.h"
 #include "automap/brel_automap_display.h"
+#include "app/brel_mw_buttons.h"
 #include "app/brel_mw_panels.h"
 #include "session/brel_game_session.h"
 #include "text/brel_ansi_display.h"
@@ -28,4 +29,6 @@ void brel_mw::create_panels() {
   });
   automap_ = std::make_unique<brel_mw_automap>(*this);
   panels_.automap = automap_->display();
+  buttons_ = std::make_unique<brel_mw_buttons>(*this, *session_);
+  buttons_->label_buttons();
 }

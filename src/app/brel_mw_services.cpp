@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/brel_mw.h"
+#include "app/brel_mw_buttons.h"
 #include "app/brel_mw_link.h"
+#include "panels/brel_popup_manager.h"
 #include "support/debug_log.h"
 #include "config/program_fonts.h"
 #include "config/system_config.h"
@@ -78,6 +80,7 @@ void brel_mw::apply_main_font() {
 
 void brel_mw::apply_panel_fonts() {
   // The panels that draw with the panel font take it here as they join the window.
+  if (buttons_) buttons_->fonts_changed();
   Refresh(false);
 }
 
@@ -85,19 +88,20 @@ void brel_mw::apply_theme(bool rebuild) {
   // Themes reload in the panels here as they join the window.
   refresh_settings();
   rebuild_background(rebuild);
+  if (buttons_) buttons_->theme_changed();
   layout_panels();
   Refresh(false);
 }
 
-void brel_mw::send_command(const char *text, bool echo) {
+void brel_mw::send_command(const char *text, bool echo, command_origin origin) {
   last_sent_command_ = text ? text : "";
-  link_->send_command(text, echo);
+  link_->send_command(text, echo, origin);
 }
 
 void brel_mw::send_ping() { link_->send_ping(); }
 
 void brel_mw::record_popup_positions(bool close) {
-  // The popup manager records (and, before exit, closes) its windows here.
+  if (buttons_) buttons_->popups().save_positions();
 }
 
 void brel_mw::save_system_config() { ::save_system_config(); }

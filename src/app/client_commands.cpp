@@ -138,11 +138,18 @@ int parse_leading_int(const char *text) {
 }
 
 void send_command(brel_command_target &target, const char *text, bool echo, const SConfig &config) {
+  send_command(target, text, echo, command_origin::player, config);
+}
+
+void send_command(brel_command_target &target, const char *text, bool echo, command_origin origin,
+                  const SConfig &config) {
   if (!text) text = "";
   if (echo && config.get_local_echo() && target.input_is_unmasked())
     echo_line(target, text, config.get_cmd_separator() != 0);
 
-  if (!run_first_match(client_command_table, target, text)) {
+  if (origin == command_origin::server) {
+    if (target.is_connected()) target.send_raw_line(text);
+  } else if (!run_first_match(client_command_table, target, text)) {
     if (target.is_connected())
       target.send_raw_line(text);
     else

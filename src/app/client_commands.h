@@ -12,6 +12,10 @@
 // (A target's own send_command member reaches this one as ::send_command.)
 void send_command(brel_command_target &target, const char *text, bool echo,
                   const SConfig &config = SConfig::instance());
+// A line the server defined (a hint button's command, a popup's) is echoed and
+// sent to the server as it is, never run as a client command.
+void send_command(brel_command_target &target, const char *text, bool echo, command_origin origin,
+                  const SConfig &config = SConfig::instance());
 
 void show_command_help(brel_command_target &target);
 void show_debug_status(brel_command_target &target);

@@ -20,6 +20,7 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw.cpp
   src/app/brel_mw_layout.cpp
   src/app/brel_mw_panels.cpp
+  src/app/brel_mw_buttons.cpp
   src/app/brel_mw_services.cpp
   src/app/brel_mw_link.cpp
   src/app/brel_mw_config.cpp

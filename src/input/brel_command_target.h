@@ -3,6 +3,8 @@
 // panel does not exist yet are expected to do nothing.
 #pragma once
 
+#include "input/command_origin.h"
+
 class brel_command_target {
  public:
   virtual ~brel_command_target() = default;
@@ -21,8 +23,9 @@ class brel_command_target {
   virtual void system_shutdown_handler() = 0;
   // Hands a tagged record to its owner as if the server had sent it.
   virtual void process_tagged_data(const char *tag, const char *payload, int length) = 0;
-  // The command processor (echo, client commands, then the server).
-  virtual void send_command(const char *text, bool echo) = 0;
+  // The command processor (echo, client commands, then the server). A server's
+  // line (origin server) only ever goes to the server.
+  virtual void send_command(const char *text, bool echo, command_origin origin = command_origin::player) = 0;
 
   // --- Main scrollback output ---
   virtual void begin_client_message() = 0;

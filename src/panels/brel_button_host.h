@@ -33,5 +33,4 @@ class brel_button_host {
   virtual void reset_popup_menu() = 0;
   // Where received game text goes; null means the main scrollback.
   virtual void set_output_display(brel_ansi_display *display) = 0;
-  virtual brel_ansi_display *main_display() = 0;
 };

@@ -23,10 +23,8 @@ int widest_printable(const brel_font *font) {
 brel_popup_manager::brel_popup_manager(wxWindow *parent, brel_button_host &host)
     : brel_transparent_window(parent), host_(host) {}
 
-brel_popup_manager::~brel_popup_manager() {
-  // The buttons are the parent's children and go with it; only the output must not point at a popup.
-  if (diverted_) host_.set_output_display(nullptr);
-}
+// The buttons are the parent's children and go with it.
+brel_popup_manager::~brel_popup_manager() = default;
 
 std::vector<brel_popup_button *> brel_popup_manager::all_buttons() const {
   std::vector<brel_popup_button *> out(panel_);
@@ -248,35 +246,22 @@ void brel_popup_manager::theme_changed() {
   for (brel_popup_button *b : all_buttons()) b->build_images();
 }
 
-void brel_popup_manager::no_such_popup() {
-  brel_ansi_display *main = host_.main_display();
-  if (!main) return;
-  main->reset_colors();
-  main->add_text("\n");
-  main->add_text("Sorry, no popup window by that name has been defined.\n");
-  main->add_text("\n");
-}
-
-void brel_popup_manager::divert_popup(const char *name) {
+bool brel_popup_manager::divert_popup(const char *name) {
   brel_ansi_display *display = find_display(name);
-  if (!display) {
-    no_such_popup();
-    return;
-  }
+  if (!display) return false;
   diverted_ = display;
   host_.set_output_display(display);
   display->suspend_updates();
   display->clear_display();
+  return true;
 }
 
-void brel_popup_manager::append_popup(const char *name) {
+bool brel_popup_manager::append_popup(const char *name) {
   brel_ansi_display *display = find_display(name);
-  if (!display) {
-    no_such_popup();
-    return;
-  }
+  if (!display) return false;
   diverted_ = display;
   host_.set_output_display(display);
+  return true;
 }
 
 void brel_popup_manager::undivert_popup() {

@@ -44,9 +44,10 @@ class brel_popup_manager : public brel_transparent_window {
   void theme_changed() override;
 
   // Game text into a popup: divert replaces its contents, append adds to them.
-  void divert_popup(const char *name);
+  // False when no popup has the name (the caller tells the player).
+  bool divert_popup(const char *name);
   void undivert_popup();
-  void append_popup(const char *name);
+  bool append_popup(const char *name);
   void unappend_popup();
   // The popup display receiving game text, or null.
   brel_ansi_display *diverted_display() const { return diverted_; }
@@ -55,7 +56,6 @@ class brel_popup_manager : public brel_transparent_window {
   // Both lists, panel buttons first.
   std::vector<brel_popup_button *> all_buttons() const;
   brel_popup_button *find_button(const char *name) const;
-  void no_such_popup();
   void size_from_characters(brel_popup_window *frame, int width_chars, int height_chars);
   void store_geometry(brel_popup_button *button);
 

@@ -181,6 +181,37 @@ TEST_F(DebugCommands, LevelCommandReportsTheChange) {
   EXPECT_EQ(get_debug_level(), -2);
 }
 
+// Lines a server defined (hint buttons, popup commands) reach the server as text,
+// whatever they look like; while disconnected they go nowhere.
+TEST_F(DebugCommands, ServerLinesNeverRunClientCommands) {
+  const std::string path = skiff_test::make_temp_dir("server-line") + "/written.txt";
+  const std::string line = "//debugfilename " + path;
+  struct row {
+    const char *text;
+    bool connected;
+    std::vector<std::string> sent;
+  } rows[] = {
+      {line.c_str(), true, {line}},
+      {"//quit", true, {"//quit"}},
+      {"//debuglevel 3", true, {"//debuglevel 3"}},
+      {"connect", false, {}},
+      {"quit", false, {}},
+  };
+  for (const row &r : rows) {
+    recording_command_target t;
+    t.connected = r.connected;
+    send_command(t, r.text, true, command_origin::server, config);
+    EXPECT_EQ(t.raw_lines, r.sent) << r.text;
+    EXPECT_TRUE(t.calls.empty()) << r.text;
+  }
+  EXPECT_FALSE(skiff_test::file_exists(path));
+  EXPECT_EQ(std::string(get_debug_logfile_name()), log_path);
+  EXPECT_EQ(get_debug_level(), 1);
+  // The same line typed by the player is the client's own command.
+  send_command(target, line.c_str(), true, command_origin::player, config);
+  EXPECT_TRUE(skiff_test::file_exists(path));
+}
+
 TEST_F(DebugCommands, LevelCommandWithoutArgumentShowsTheStatus) {
   EXPECT_EQ(run("//debug"), "\nThe current debug level is:     1\nThe current debug filename is:  " + log_path +
                                 "\n\nTo change the debug level, you must give a number between 0 and 3.\n\n");

@@ -20,6 +20,9 @@ set(SKIFF_E2E_TESTS
   test_soundpack.SoundpackTest.test_manifest_that_cannot_be_saved_leaves_the_client_running
   test_leave.LeaveTest.test_close_while_logged_in_asks_and_cancel_keeps_the_session
   test_automap.AutomapTest.test_demo_map_shows_and_compass_walks
+  test_buttons.ButtonsTest.test_hint_buttons_send_the_servers_lines_as_text
+  test_buttons.ButtonsTest.test_popup_opens_with_diverted_text_and_tells_the_server_when_closed
+  test_buttons.ButtonsTest.test_connection_lost_during_divert_sends_later_text_to_the_main_scrollback
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

@@ -39,9 +39,9 @@ class recording_command_target : public brel_command_target {
   void process_tagged_data(const char *tag, const char *payload, int length) override {
     calls.push_back(std::string("tag ") + tag + " [" + std::string(payload, length) + "]");
   }
-  void send_command(const char *text, bool echo) override {
+  void send_command(const char *text, bool echo, command_origin origin = command_origin::player) override {
     commands.push_back((echo ? "" : "!") + std::string(text));
-    if (processor_config) ::send_command(*this, text, echo, *processor_config);
+    if (processor_config) ::send_command(*this, text, echo, origin, *processor_config);
   }
 
   void begin_client_message() override { display += "{begin}"; }

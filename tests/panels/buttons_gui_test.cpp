@@ -26,13 +26,6 @@ void process_pending_events() {
   }
 }
 
-std::string all_text(brel_ansi_display *display) {
-  const brel_textctrl_store &store = display->text_control()->model().store();
-  std::string out;
-  for (size_t i = 0; i < store.chunk_count(); i++) out += store.text(i);
-  return out;
-}
-
 rgb_color shown_pixel(brel_image_button *b, int x, int y) {
   brel_bitmap bitmap(b->back_buffer().width(), b->back_buffer().height());
   b->render(bitmap);
@@ -154,8 +147,6 @@ class Popups : public ButtonPanels {
  protected:
   void SetUp() override {
     ButtonPanels::SetUp();
-    main = new brel_ansi_display(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
-    host.main = main;
     popups = std::make_unique<brel_popup_manager>(frame, host);
     popups->set_geometry(0, 650, 800, 46);
   }
@@ -165,7 +156,6 @@ class Popups : public ButtonPanels {
   }
   brel_popup_button *button_of(const char *name) { return find_window(name)->controller(); }
   brel_popup_window *find_window(const char *name) { return popups->find_window(name); }
-  brel_ansi_display *main = nullptr;
   std::unique_ptr<brel_popup_manager> popups;
 };
 
@@ -246,9 +236,13 @@ TEST_F(Popups, DivertReplacesContentsAndALostConnectionReturnsOutputToTheMainScr
   popups->undivert_popup();
   EXPECT_EQ(host.output, nullptr);
 
-  popups->divert_popup("nothing");
+  EXPECT_FALSE(popups->divert_popup("nothing"));
+  EXPECT_FALSE(popups->append_popup("nothing"));
   EXPECT_EQ(host.output, nullptr);
-  EXPECT_NE(all_text(main).find("Sorry, no popup window by that name has been defined.\n"), std::string::npos);
+  EXPECT_TRUE(popups->append_popup("board"));
+  EXPECT_EQ(host.output, display);
+  popups->unappend_popup();
+  EXPECT_EQ(host.output, nullptr);
 
   popups->divert_popup("board");
   popups->destroy_all();

@@ -33,7 +33,6 @@ class recording_button_host : public brel_button_host {
     menu_resets++;
   }
   void set_output_display(brel_ansi_display *display) override { output = display; }
-  brel_ansi_display *main_display() override { return main; }
 
   std::vector<sent_command> sent;
   int login = 0;
@@ -45,5 +44,4 @@ class recording_button_host : public brel_button_host {
   std::vector<std::pair<int, bool>> checks;
   int menu_resets = 0;
   brel_ansi_display *output = nullptr;
-  brel_ansi_display *main = nullptr;
 };
