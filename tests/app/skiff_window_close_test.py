@@ -78,7 +78,10 @@ def main():
         os.environ["DISPLAY"] = ":%d" % (500 + os.getpid() % 400)
         xvfb = subprocess.Popen(["Xvfb", os.environ["DISPLAY"], "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        socket_path = "/tmp/.X11-unix/X" + os.environ["DISPLAY"][1:]
+        deadline = time.monotonic() + 10
+        while not os.path.exists(socket_path) and time.monotonic() < deadline:
+            time.sleep(0.05)
     home = tempfile.mkdtemp(prefix="skiff-e2e-")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_STATE_HOME=home + "/state",
                TMPDIR=home, ASAN_OPTIONS="detect_leaks=0")
@@ -87,11 +90,9 @@ def main():
     try:
         window = find_window(client, "^Vellmoor$", time.monotonic() + 20)
         if window is None and client.poll() is not None:
-            # The toolkit occasionally fails to reach a busy X server; one more start.
-            print("client ended with status %d before showing a window; starting it again" % client.returncode)
-            client = subprocess.Popen([binary], env=env)
-            window = find_window(client, "^Vellmoor$", time.monotonic() + 20)
-        if window is None:
+            # A start-up crash is a failure of its own, never a reason to try again.
+            failures.append("client ended with status %d before showing a window" % client.returncode)
+        elif window is None:
             failures.append("no window titled Vellmoor appeared")
         else:
             geometry = subprocess.run(["xdotool", "getwindowgeometry", str(window)], capture_output=True,
