@@ -1,1 +1,2 @@
 skiff_add_bench(bench_buttons ${PROJECT_SOURCE_DIR}/bench/buttons_bench.cpp)
+skiff_add_bench(bench_status_panels ${PROJECT_SOURCE_DIR}/bench/status_panels_bench.cpp)

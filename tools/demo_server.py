@@ -22,7 +22,9 @@ import socket
 import ssl
 import subprocess
 import sys
+import random
 import threading
+import time
 import uuid
 
 import demo_map
@@ -138,7 +140,8 @@ class Player:
         self.hp, self.max_hp = 412, 500
         self.mana, self.max_mana = 80, 100
         self.moves, self.max_moves = 210, 210
-        self.xp_shares = [40, 25, 10]
+        # Thousandths of a level.
+        self.xp_shares = [400, 250, 100]
         self.rat_hp = 0
 
     def hp_record(self):
@@ -149,7 +152,115 @@ class Player:
         return record("xpp", " ".join(str(x) for x in self.xp_shares))
 
 
-class Session(threading.Thread):
+# --- Status panels: health on every prompt, the enemy in fights, experience after
+# a kill, the status icons and a sky whose clock turns ---------------------------
+
+# Game minutes per real second: a game day passes in two minutes.
+GAME_MINUTES_PER_SECOND = 12
+SKY_UPDATE_SECONDS = 2
+# Rooms under a roof; the cellar has no window at all.
+ROOFED_ROOMS = {"bakery", "tavern", "loft"}
+WINDOWLESS_ROOMS = {"cellar"}
+SPELLS = {"burning": 2, "shocking": 3, "sickening": 4}
+
+
+def game_time_text(minute):
+    hour, rest = divmod(minute, 60)
+    return f"{(hour + 11) % 12 + 1}:{rest:02d} {'am' if hour < 12 else 'pm'}"
+
+
+class StatusFeed:
+    """The records behind the status display, the status bar and the sky bar."""
+
+    def init_status_feed(self):
+        self.clock_start = time.monotonic()
+        self.wielding = False
+        self.resting = False
+        self.spells = set()
+        self.overcast = False
+        self.weather_hour = -1
+        self.sky_stop = threading.Event()
+
+    def game_minute(self):
+        return int((time.monotonic() - self.clock_start) * GAME_MINUTES_PER_SECOND + 6 * 60) % 1440
+
+    def icons_record(self):
+        flags = ["0"] * 5
+        flags[0] = "0" if self.wielding else "1"
+        flags[1] = "1" if self.resting else "0"
+        for index in self.spells:
+            flags[index] = "1"
+        return record("icons", "".join(flags))
+
+    def skystate_record(self):
+        minute = self.game_minute()
+        # The weather turns every three game hours; one spell in three is overcast.
+        if minute // 180 != self.weather_hour:
+            self.weather_hour = minute // 180
+            self.overcast = random.random() < 0.35
+        room = self.player.room
+        outdoors = "0" if room in ROOFED_ROOMS or room in WINDOWLESS_ROOMS else "1"
+        visible = "0" if room in WINDOWLESS_ROOMS else "1"
+        overcast = "1" if self.overcast else "0"
+        return record("skystate", f"{outdoors}{visible}{overcast} 1 {minute} {game_time_text(minute)}")
+
+    def start_status_feed(self):
+        self.send(self.icons_record() + self.skystate_record())
+
+        def turn_the_sky():
+            while not self.sky_stop.wait(SKY_UPDATE_SECONDS):
+                self.send(self.skystate_record())
+        threading.Thread(target=turn_the_sky, daemon=True).start()
+
+    def stop_status_feed(self):
+        self.sky_stop.set()
+
+    def status_prompt_records(self):
+        return self.player.hp_record()
+
+    def wake_up(self):
+        """Any command but rest ends a rest; returns the records that say so."""
+        if not self.resting:
+            return ""
+        self.resting = False
+        return "You wake and stand up.\n" + self.icons_record()
+
+    def status_command(self, verb, rest):
+        """Handles wield, remove, rest and cast; False for any other verb."""
+        p = self.player
+        if verb == "wield":
+            self.wielding = True
+            self.send("You wield a notched short sword.\n" + self.icons_record())
+        elif verb == "remove":
+            self.wielding = False
+            self.send("You put your sword away.\n" + self.icons_record())
+        elif verb == "rest":
+            p.hp, p.mana, p.moves = p.max_hp, p.max_mana, p.max_moves
+            self.resting = True
+            self.send("You lie down and doze off. You feel refreshed.\n" + self.icons_record())
+        elif verb == "cast":
+            spell = rest.split()[0].lower() if rest.split() else ""
+            if spell not in SPELLS:
+                self.send("Cast what? burning, shocking or sickening.\n")
+            elif p.mana < 10:
+                self.send("You are too drained to cast.\n")
+            else:
+                p.mana -= 10
+                self.spells ^= {SPELLS[spell]}
+                state = "flows through your hands" if SPELLS[spell] in self.spells else "fades"
+                self.send(f"The {spell} spell {state}.\n" + self.icons_record())
+        else:
+            return False
+        self.prompt()
+        return True
+
+    def fight_records(self, percent, killed):
+        if not killed:
+            return record("enemyhp", f"{percent} a fat grey rat")
+        return record("enemyhp", f"{percent} a fat grey rat") + self.player.xpp_record() + record("ncombat")
+
+
+class Session(StatusFeed, threading.Thread):
     clients = []
     clients_lock = threading.Lock()
 
@@ -159,13 +270,17 @@ class Session(threading.Thread):
         self.address = address
         self.buffer = b""
         self.player = None
+        self.send_lock = threading.Lock()
+        self.init_status_feed()
 
     def send(self, text):
         data = text.encode("latin-1", "replace") if isinstance(text, str) else text
-        try:
-            self.conn.sendall(data)
-        except OSError:
-            pass
+        # Other sessions (chat) and the sky clock send too.
+        with self.send_lock:
+            try:
+                self.conn.sendall(data)
+            except OSError:
+                pass
 
     def read_line(self):
         while b"\n" not in self.buffer:
@@ -198,6 +313,7 @@ class Session(threading.Thread):
         try:
             self.play()
         finally:
+            self.stop_status_feed()
             with Session.clients_lock:
                 if self in Session.clients:
                     Session.clients.remove(self)
@@ -238,6 +354,7 @@ class Session(threading.Thread):
                   " for the commands of this little world.\n\n")
         self.send(self.player.hp_record() + self.player.xpp_record())
         self.send(login_button_records())
+        self.start_status_feed()
         self.look()
         while True:
             line = self.read_command()
@@ -248,7 +365,7 @@ class Session(threading.Thread):
 
     def prompt(self):
         p = self.player
-        self.send(colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
+        self.send(self.status_prompt_records() + colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
 
     def look(self, moved=None):
         title, description, exits = ROOMS[self.player.room]
@@ -271,7 +388,9 @@ class Session(threading.Thread):
         verb = words[0].lower()
         rest = line[len(words[0]):].strip()
         verb = ABBREVIATIONS.get(verb, verb)
-        if leave_command(self, verb, rest):
+        if verb != "rest":
+            self.send(self.wake_up())
+        if leave_command(self, verb, rest) or self.status_command(verb, rest):
             pass
         elif verb in EXIT_BITS:
             exits = ROOMS[p.room][2]
@@ -291,17 +410,14 @@ class Session(threading.Thread):
         elif verb == "read" and rest == "board":
             self.send(notice_board_records() if p.room == "square" else "There is no board here.\n")
             self.prompt()
-        elif verb == "rest":
-            p.hp, p.mana, p.moves = p.max_hp, p.max_mana, p.max_moves
-            self.send("You rest a while and feel refreshed.\n" + p.hp_record())
-            self.prompt()
         elif verb in ("kill", "k"):
             self.fight()
         elif verb in ("say", "gossip"):
             self.chat(verb, rest)
         elif verb == "help":
             self.send("Commands: look, north/east/south/west/up/down (n e s w u d ne nw se sw), "
-                      "rest, kill rat, read board, say <text>, gossip <text>, score, quit.\n")
+                      "rest, kill rat, read board, wield, remove, cast burning/shocking/sickening, "
+                      "say <text>, gossip <text>, score, quit.\n")
             self.prompt()
         elif verb == "score":
             self.send(f"You are {p.name}, an adventurer of modest repute.\n"
@@ -328,13 +444,14 @@ class Session(threading.Thread):
         p.rat_hp -= 1
         p.hp = max(1, p.hp - 17)
         percent = p.rat_hp * 100 // 3
-        self.send(record("enemyhp", f"{percent} a fat grey rat") + sound("hit"))
+        self.send(sound("hit"))
         if p.rat_hp > 0:
-            self.send(colour("31", "The rat bites you hard!") + " You strike back.\n" + p.hp_record() + hit_flash(17))
+            self.send(self.fight_records(percent, False) + colour("31", "The rat bites you hard!") +
+                      " You strike back.\n" + hit_flash(17))
         else:
-            p.xp_shares[0] = min(100, p.xp_shares[0] + 7)
+            p.xp_shares[0] = min(1000, p.xp_shares[0] + 70)
             self.send(colour("1;31", "The rat squeaks its last.") + " You feel more experienced.\n" +
-                      p.hp_record() + p.xpp_record() + record("enemyhp", ""))
+                      self.fight_records(percent, True))
         self.prompt()
 
     def chat(self, channel, text):

@@ -125,6 +125,8 @@ class brel_mw : public brel_frame {
   brel_input_window *input_window() const { return input_window_; }
   brel_line_edit *line_edit() const;
   const brel_mw_panels &panels() const { return panels_; }
+  // Both status panels back to their empty state (the connection was lost).
+  void reset_status_panels();
   brel_mw_link &link() { return *link_; }
   // The game session: connection, parser, records and login state.
   brel_game_session &session() { return *session_; }
@@ -153,6 +155,7 @@ class brel_mw : public brel_frame {
   // The confirmations before leaving, created hidden with the window (brel_mw_leave.cpp).
   void create_session_dialogs();
   void run_leave_decision(const leave_decision &decision);
+  void create_status_panels();
   void run_exit_countdown();
   void send_status_report_if_due();
   void print_pending_client_messages();
@@ -160,7 +163,9 @@ class brel_mw : public brel_frame {
   void record_popup_positions(bool close);
   void save_system_config();
   panel_preferred_sizes preferred_sizes() const;
-  void place(brel_embedded_window *panel, const panel_placement &placement);
+  // set_visibility false: the panel keeps its own visibility (the status panels
+  // show and hide with their settings and at login).
+  void place(brel_embedded_window *panel, const panel_placement &placement, bool set_visibility = true);
 
   wxTimer tick_timer_;
   wxTimer ping_timer_;

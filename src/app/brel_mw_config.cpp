@@ -7,6 +7,9 @@
 #include "config/program_fonts.h"
 #include "config/sconfig.h"
 #include "config/themes.h"
+#include "panels/brel_sky_bar.h"
+#include "panels/brel_status_bar.h"
+#include "panels/brel_status_display.h"
 #include "text/brel_main_window.h"
 
 void brel_mw_config_listener::check_menu_item(int command, bool checked) {
@@ -49,6 +52,30 @@ void brel_mw_config_listener::apply_main_scrollbar(bool enabled) {
 
 void brel_mw_config_listener::set_automap_size(int size) {
   if (window_.automap()) window_.automap()->apply_size(size);
+}
+
+void brel_mw_config_listener::show_status_bar(bool shown) {
+  if (brel_status_bar *bar = window_.panels().status_bar) bar->Show(shown);
+  layout_panels();
+}
+
+void brel_mw_config_listener::show_sky_bar(bool shown) {
+  if (brel_status_bar *bar = window_.panels().status_bar) bar->sky_bar()->Show(shown);
+}
+
+void brel_mw_config_listener::set_status_display_bar(status_display_bar which, bool enabled) {
+  brel_status_display *display = window_.panels().status_display;
+  if (!display) return;
+  status_display_parts parts = display->model().shown;
+  if (which == status_display_bar::health) parts.health_bars = enabled;
+  if (which == status_display_bar::experience) parts.experience = enabled;
+  if (which == status_display_bar::enemy) parts.enemy_bar = enabled;
+  display->set_parts(parts);
+}
+
+void brel_mw_config_listener::show_status_display(bool shown) {
+  if (brel_status_display *display = window_.panels().status_display) display->Show(shown);
+  layout_panels();
 }
 
 void brel_mw_config_listener::update_automap_menus() {

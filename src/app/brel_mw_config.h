@@ -20,11 +20,11 @@ class brel_mw_config_listener : public sconfig_listener {
   void apply_fonts(const char *main_description, int main_size, const char *button_description,
                    int button_size) override;
   void apply_main_scrollbar(bool enabled) override;
+  void show_status_bar(bool shown) override;
+  void show_sky_bar(bool shown) override;
+  void set_status_display_bar(status_display_bar bar, bool enabled) override;
+  void show_status_display(bool shown) override;
   // Panels that join the window later follow these.
-  void show_status_bar(bool) override {}
-  void show_sky_bar(bool) override {}
-  void set_status_display_bar(status_display_bar, bool) override {}
-  void show_status_display(bool) override {}
   void hide_group_display() override {}
   void enable_channel_window(bool) override { layout_panels(); }
   void set_automap_size(int size) override;

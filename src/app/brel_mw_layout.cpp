@@ -5,6 +5,8 @@
 #include "app/brel_mw_buttons.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
+#include "panels/brel_status_bar.h"
+#include "panels/brel_status_display.h"
 #include "text/brel_main_window.h"
 
 panel_preferred_sizes brel_mw::preferred_sizes() const {
@@ -32,20 +34,22 @@ void brel_mw::layout_panels() {
   place(panels_.group_display, last_layout_.group_display);
   place(panels_.fkey_buttons, last_layout_.fkey_buttons);
   place(panels_.popup_buttons, last_layout_.popup_buttons);
-  place(panels_.status_bar, last_layout_.status_bar);
+  place(panels_.status_bar, last_layout_.status_bar, false);
   place(input_window_, last_layout_.input_window);
-  place(panels_.status_display, last_layout_.status_display);
+  if (panels_.status_display)
+    panels_.status_display->set_parts({settings_.hpbar_enable, settings_.exp_display, settings_.enemy_hpbar_enable});
+  place(panels_.status_display, last_layout_.status_display, false);
   place(panels_.channel_window, last_layout_.channel_window);
   place(main_display_, last_layout_.main_scrollback);
   rebuild_background(false);
   if (automap_) automap_->apply_layout(last_layout_);
 }
 
-void brel_mw::place(brel_embedded_window *panel, const panel_placement &placement) {
+void brel_mw::place(brel_embedded_window *panel, const panel_placement &placement, bool set_visibility) {
   if (!panel || !placement.placed) return;
   const layout_rect &r = placement.rect;
   panel->set_geometry(r.x, r.y, r.width, r.height);
-  panel->Show(placement.shown);
+  if (set_visibility) panel->Show(placement.shown);
 }
 
 void brel_mw::OnResize(wxSizeEvent &) {

@@ -55,6 +55,7 @@ void brel_mw_link::connected() {
 void brel_mw_link::disconnected() {
   switch_history(0);
   window_.set_output_to_main();
+  window_.reset_status_panels();
   if (window_.automap()) window_.automap()->reset();
   if (window_.buttons()) window_.buttons()->disconnected();
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 class brel_embedded_window;
+class brel_status_display;
+class brel_status_bar;
 
 struct brel_mw_panels {
   brel_embedded_window *direction_buttons = nullptr;
@@ -12,7 +14,7 @@ struct brel_mw_panels {
   brel_embedded_window *popup_buttons = nullptr;
   brel_embedded_window *channel_window = nullptr;
   brel_embedded_window *group_display = nullptr;
-  brel_embedded_window *status_display = nullptr;
-  brel_embedded_window *status_bar = nullptr;
+  brel_status_display *status_display = nullptr;
+  brel_status_bar *status_bar = nullptr;
   brel_embedded_window *automap = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "config/system_config.h"
 #include "text/brel_main_window.h"
 #include "support/brel_browser.h"
+#include "panels/brel_status_bar.h"
+#include "panels/brel_status_display.h"
 
 namespace {
 bool focus_restore_flag = false;
@@ -81,6 +83,8 @@ void brel_mw::apply_main_font() {
 void brel_mw::apply_panel_fonts() {
   // The panels that draw with the panel font take it here as they join the window.
   if (buttons_) buttons_->fonts_changed();
+  if (panels_.status_display) panels_.status_display->set_font(get_panel_font());
+  if (panels_.status_bar) panels_.status_bar->set_font(get_panel_font());
   Refresh(false);
 }
 

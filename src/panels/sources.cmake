@@ -23,3 +23,22 @@ list(APPEND SKIFF_GUI_SOURCES
   src/panels/brel_popup_window.cpp
   src/panels/brel_popup_manager.cpp
 )
+# Status display, status bar and sky bar.
+list(APPEND SKIFF_CORE_SOURCES
+  src/panels/brel_status_fields.cpp
+  src/panels/brel_status_display_model.cpp
+  src/panels/brel_status_display_layout.cpp
+  src/panels/brel_status_display_paint.cpp
+  src/panels/brel_status_bar_model.cpp
+  src/panels/brel_status_bar_paint.cpp
+  src/panels/brel_status_icons.cpp
+  src/panels/brel_status_icons_data.cpp
+  src/panels/brel_sky_bar_model.cpp
+  src/panels/brel_sky_bar_paint.cpp
+)
+list(APPEND SKIFF_GUI_SOURCES
+  src/panels/brel_status_display_base.cpp
+  src/panels/brel_status_display.cpp
+  src/panels/brel_status_bar.cpp
+  src/panels/brel_sky_bar.cpp
+)

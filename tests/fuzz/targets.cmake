@@ -16,4 +16,5 @@ set(SKIFF_FUZZ_TARGETS
   ogg_decode
   color_flash
   automap_map
+  status_records
 )
