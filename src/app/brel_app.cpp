@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "app/brel_mw.h"
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "app/startup.h"
 #include "draw/brel_font_wx.h"

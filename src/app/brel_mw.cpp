@@ -83,9 +83,11 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
 
   link_ = std::make_unique<brel_mw_link>(*this);
   session_ = std::make_unique<brel_game_session>(*link_);
+  set_focus_home(link_.get());
   input_window_ = new brel_input_window(this, "main", *link_);
   main_display_ = new brel_main_window(this, wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
   main_display_->set_font(get_main_font());
+  main_display_->set_text_host(link_.get());
   display_sink_ = std::make_unique<mw_display_message_sink>(*link_);
   message_sink_ = display_sink_.get();
   set_input_line(input_window_->line_edit());
@@ -126,6 +128,7 @@ brel_mw::~brel_mw() {
   DestroyChildren();
   message_sink_ = &message_log_;
   if (the_main_window == this) {
+    set_focus_home(nullptr);
     the_main_window = nullptr;
     construction_done = false;
   }

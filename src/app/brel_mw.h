@@ -16,6 +16,7 @@
 #include "app/panel_layout.h"
 #include "app/startup.h"
 #include "input/command_origin.h"
+#include "text/brel_focus_home.h"
 #include "net/brel_game_connection.h"
 
 class brel_menu_bar;
@@ -206,10 +207,3 @@ class brel_mw : public brel_frame {
   wxDECLARE_EVENT_TABLE();
 };
 
-// Returns the keyboard focus to the input line after a click on a panel: 1 when
-// the window sits in the main window (or in no frame at all), 0 inside a
-// floating frame or for a null window.
-int transfer_focus_main(wxWindow *window);
-// Process-wide: set by transfer_focus_main, served by the next tick.
-bool focus_restore_requested();
-void clear_focus_restore_request();

@@ -137,6 +137,12 @@ void brel_mw_link::toggle_popup(int number) {
   if (window_.buttons()) window_.buttons()->popups().toggle_nth(number);
 }
 
+void brel_mw_link::open_url(const char *url) { window_.open_url(url); }
+
+wxWindow *brel_mw_link::focus_home_window() { return &window_; }
+
+void brel_mw_link::focus_input_line() { window_.focus_input_line(); }
+
 // --- The command processor's requests ---
 
 void brel_mw_link::system_shutdown_handler() { window_.system_shutdown_handler(); }

@@ -7,11 +7,16 @@
 #include "input/brel_command_target.h"
 #include "session/brel_game_session.h"
 #include "session/session_display.h"
+#include "text/brel_focus_home.h"
+#include "text/brel_text_host.h"
 
 class brel_mw;
 class brel_ansi_display;
 
-class brel_mw_link : public brel_session_display, public brel_command_target {
+class brel_mw_link : public brel_session_display,
+                     public brel_command_target,
+                     public brel_text_host,
+                     public brel_focus_home {
  public:
   explicit brel_mw_link(brel_mw &window);
 
@@ -35,6 +40,14 @@ class brel_mw_link : public brel_session_display, public brel_command_target {
   void logged_in() override;
   bool divert_popup(const char *name, bool keep_contents) override;
   void end_popup_diversion(bool appended) override;
+
+  // --- brel_text_host ---
+  void open_url(const char *url) override;
+  bool is_logged_in() override { return session().is_logged_in(); }
+
+  // --- brel_focus_home ---
+  wxWindow *focus_home_window() override;
+  void focus_input_line() override;
 
   // --- brel_command_target ---
   bool is_connected() override { return session().connection().is_connected(); }

@@ -14,34 +14,8 @@
 #include "panels/brel_status_bar.h"
 #include "panels/brel_status_display.h"
 
-namespace {
-bool focus_restore_flag = false;
-}  // namespace
-
-bool focus_restore_requested() { return focus_restore_flag; }
-void clear_focus_restore_request() { focus_restore_flag = false; }
-
 void brel_mw::focus_input_line() {
   if (input_line_) input_line_->SetFocus();
-}
-
-int transfer_focus_main(wxWindow *window) {
-  if (!window) {
-    if (get_debug_level() > 1) debug_print("Error in transfer_focus_main() - null w?\n");
-    return 0;
-  }
-  brel_mw *main = brel_mw::main_window();
-  for (wxWindow *step = window; step; step = step->GetParent()) {
-    if (main && step == main) {
-      main->focus_input_line();
-      focus_restore_flag = true;
-      return 1;
-    }
-    // A frame floating over its parent keeps its own focus.
-    if (step->GetWindowStyleFlag() & wxFRAME_FLOAT_ON_PARENT) return 0;
-  }
-  if (window->GetParent()) window->GetParent()->SetFocus();
-  return 1;
 }
 
 void brel_mw::begin_client_message() {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "config/brel_xml_reader.h"
 #include "config/brel_xml_writer.h"

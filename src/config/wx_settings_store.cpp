@@ -2,6 +2,7 @@
 
 #include <wx/fileconf.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 
 namespace {

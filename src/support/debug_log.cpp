@@ -22,7 +22,6 @@ struct debug_log_state {
   bool open_failed = false;
   FILE *file = nullptr;
   int level = 1;
-  char *config_directory = nullptr;
 };
 
 debug_log_state &state() {
@@ -235,41 +234,3 @@ const char *debug_log_fallback_directory(int index) {
   result = dirs[index].path;
   return result.c_str();
 }
-
-int brel_client_set_up_config_directory(const char *base_name) {
-  if (!base_name) return 0;
-  debug_log_state &s = state();
-  if (s.config_directory) {
-    debug_report("Error in brel_client_set_up_config_directory(), attempt to change config directory path after "
-                 "initial configuration.",
-                 DEBUG_CAT_ERROR2);
-    debug_reportf(DEBUG_CAT_NOTE, "Old path '%s', new base name '%s'", s.config_directory, base_name);
-  }
-  std::string appdata;
-  const char *xdg = getenv("XDG_CONFIG_HOME");
-  const char *home = getenv("HOME");
-  if (xdg && *xdg)
-    appdata = xdg;
-  else if (home && *home)
-    appdata = std::string(home) + "/.config";
-  else {
-    debug_report("Error in brel_client_set_up_config_directory(), no %APPDATA% environment variable, cannot continue.",
-                 DEBUG_CAT_ERROR2);
-    return 0;
-  }
-  std::string path = appdata + "/" + base_name;
-  int ok = brel_create_and_check_writeable_directory(path.c_str(), 0700, nullptr);
-  debug_reportf(DEBUG_CAT_NOTE, "Checking config directory: %s%s", path.c_str(), ok ? "" : " [FAIL]");
-  if (!ok)
-    debug_reportf(DEBUG_CAT_WARN,
-                  "Warning in brel_client_set_up_config_directory(), unable to create '%s' directory in %%APPDATA%%?",
-                  base_name);
-  replace(s.config_directory, ok ? path.c_str() : nullptr);
-  debug_reportf(DEBUG_CAT_NOTE, "brel_client_set_up_config_directory() - got final config directory '%s'",
-                s.config_directory ? s.config_directory : "(null)");
-  return 1;
-}
-
-const char *get_config_directory() { return state().config_directory; }
-
-void reset_config_directory_for_tests() { replace(state().config_directory, nullptr); }

@@ -37,9 +37,3 @@ int debug_logfile_is_open();
 // Directories tried, in order, for the auto-open name (built from the environment).
 int debug_log_fallback_directory_count();
 const char *debug_log_fallback_directory(int index);
-
-// The per-user configuration directory.
-int brel_client_set_up_config_directory(const char *base_name);
-const char *get_config_directory();
-// Forgets the directory (tests only).
-void reset_config_directory_for_tests();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <wx/scrolbar.h>
 
-#include "app/brel_mw.h"
+#include "text/brel_focus_home.h"
 #include "text/brel_ansi_display_border.h"
 
 // What the scrolling logic asks of the window.
@@ -51,6 +51,11 @@ brel_ansi_display::brel_ansi_display(wxWindow *parent, wxWindowID id, const wxPo
   }
   // A turn over the scroll bar scrolls like one over the border.
   scroll_bar_->Bind(wxEVT_MOUSEWHEEL, &brel_ansi_display::on_wheel, this);
+}
+
+void brel_ansi_display::set_text_host(brel_text_host *host) {
+  host_ = host;
+  text_->set_text_host(host);
 }
 
 brel_ansi_display::~brel_ansi_display() {

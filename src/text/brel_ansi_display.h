@@ -13,6 +13,7 @@
 #include "text/brel_textctrl.h"
 
 class wxScrollBar;
+class brel_text_host;
 class wxScrollEvent;
 
 class brel_ansi_display : public brel_embedded_window {
@@ -42,6 +43,9 @@ class brel_ansi_display : public brel_embedded_window {
   void set_received_text(bool value) { interpreter_->set_received_text(value); }
   brel_ansi_interpreter &interpreter() { return *interpreter_; }
   brel_textctrl *text_control() const { return text_; }
+  // The window that opens this display's links and knows the login.
+  void set_text_host(brel_text_host *host);
+  brel_text_host *text_host() const { return host_; }
   wxScrollBar *scroll_bar() const { return scroll_bar_; }
 
   // --- Scrolling and scroll lock ---
@@ -84,6 +88,7 @@ class brel_ansi_display : public brel_embedded_window {
   wxScrollBar *scroll_bar_;
   bool scrollbar_shown_ = true;
   bool border_ = true;
+  brel_text_host *host_ = nullptr;
 
  private:
   class scroll_host;

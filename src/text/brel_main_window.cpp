@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/brel_mw.h"
+#include "text/brel_text_host.h"
 #include "config/sconfig.h"
 
 brel_main_window::brel_main_window(wxWindow *parent, wxWindowID id, const wxPoint &position, const wxSize &size)
@@ -39,8 +39,7 @@ void brel_main_window::place_docked_panels() {
   int y = margin;
   if (automap_panel_ && automap_panel_->GetParent() == text_) {
     automap_panel_->set_geometry(x, y, std::max(panel_width, 1), std::max(automap_height, 1));
-    const brel_mw *mw = brel_mw::main_window();
-    const bool logged_in = mw && mw->login_state() == LOGIN_LOGGED_IN;
+    const bool logged_in = text_host() && text_host()->is_logged_in();
     const bool shown = logged_in && SConfig::instance().get_automap_display() != 0;
     automap_panel_->Show(shown);
     if (shown) y += automap_height + 10;

@@ -1,10 +1,11 @@
 #include "text/brel_textctrl.h"
 
-#include "app/brel_mw.h"
 #include "config/program_fonts.h"
 #include "config/sconfig.h"
 #include "text/brel_ansi_display.h"
 #include "text/brel_clipboard.h"
+#include "text/brel_focus_home.h"
+#include "text/brel_text_host.h"
 #include "text/brel_textctrl_selection.h"
 
 // The window services the mouse handling asks for.
@@ -14,7 +15,7 @@ class brel_textctrl::mouse_host : public brel_textctrl_mouse_host {
   bool url_hotlinking() override { return SConfig::instance().get_url_hotlinking() != 0; }
   void open_url(const std::string &url) override {
     // Opened on the main window's next tick, never from inside the click.
-    if (brel_mw *mw = brel_mw::main_window()) mw->open_url(url.c_str());
+    if (control_.host_) control_.host_->open_url(url.c_str());
   }
   void set_clipboard_text(const std::string &text) override { set_clipboard_data(text); }
   void capture_mouse() override {

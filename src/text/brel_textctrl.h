@@ -11,6 +11,7 @@
 #include "text/brel_textctrl_mouse.h"
 
 class brel_ansi_display;
+class brel_text_host;
 
 class brel_textctrl : public brel_embedded_window {
  public:
@@ -41,6 +42,9 @@ class brel_textctrl : public brel_embedded_window {
     model_.get_scroll_range(first, range_end, visible);
   }
 
+  // Where links open (none until given).
+  void set_text_host(brel_text_host *host) { host_ = host; }
+
   bool has_selection() const { return model_.selection().has_selection; }
   void clear_selection() { model_.clear_selection(); }
   void translate_xy_to_line_and_offset(int x, int y, int *line, int *offset) const;
@@ -64,6 +68,7 @@ class brel_textctrl : public brel_embedded_window {
   std::unique_ptr<mouse_host> mouse_host_;
   std::unique_ptr<brel_textctrl_mouse> mouse_;
   brel_ansi_display *owner_ = nullptr;
+  brel_text_host *host_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

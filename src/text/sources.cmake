@@ -20,6 +20,7 @@ list(APPEND SKIFF_CORE_SOURCES
 )
 list(APPEND SKIFF_GUI_SOURCES
   src/text/brel_embedded_window.cpp
+  src/text/brel_focus_home.cpp
   src/text/brel_clipboard.cpp
   src/text/brel_textctrl.cpp
   src/text/brel_ansi_display.cpp

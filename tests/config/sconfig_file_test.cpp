@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "config/brel_xml_writer.h"
 #include "config/char_cfg_file.h"

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "config/sconfig.h"
 #include "support/safe_file_writer.h"

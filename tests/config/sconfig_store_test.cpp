@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "config/char_cfg_file.h"
 #include "config/sconfig.h"

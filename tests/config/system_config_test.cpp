@@ -3,6 +3,7 @@
 #include <cstring>
 #include <wx/fileconf.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "config/sconfig.h"
 #include "config/system_config.h"

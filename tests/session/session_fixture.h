@@ -11,6 +11,7 @@
 #include "config/sconfig.h"
 #include "session/brel_game_session.h"
 #include "session/recording_session_display.h"
+#include "support/config_directory.h"
 #include "support/test_env.h"
 #include "text/ansi_color_schemes.h"
 

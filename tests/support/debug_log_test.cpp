@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "support/test_env.h"
 
