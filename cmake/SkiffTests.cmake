@@ -6,6 +6,10 @@ include(GoogleTest)
 # with the DISPLAY that scripts/test provides (an Xvfb server).
 function(skiff_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES" ${ARGN})
+  # Without the toolkit only the core and its unit tests are built.
+  if(T_GUI AND NOT SKIFF_GUI)
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE skiff_gui GTest::gtest)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/debug_log.h"
+#include "net/login_state.h"
 #include "support/string_helpers.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int bright = 1;
 constexpr int yellow = 0x33;
 constexpr int white = 0x37;
-constexpr int logged_in = 2;
 
 enum class match_kind { abbreviation, prefix, whole_word };
 
@@ -92,7 +92,7 @@ const command_entry disconnected_command_table[] = {
 template <size_t N>
 bool run_first_match(const command_entry (&table)[N], brel_command_target &target, const char *text) {
   for (const command_entry &entry : table) {
-    if (entry.needs_login && target.login_state() != logged_in) continue;
+    if (entry.needs_login && target.login_state() != LOGIN_LOGGED_IN) continue;
     if (!matches(entry, text)) continue;
     entry.run(target, next_arg(text));
     return true;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include "support/config_directory.h"
 #include "audio/brel_audio_mixer.h"
 #include "audio/brel_audio_voices.h"
 #include "audio/brel_ogg_decode.h"

@@ -6,9 +6,9 @@
 
 #include "support/debug_log.h"
 #include "input/input_text.h"
+#include "net/login_state.h"
 
 namespace {
-constexpr int logged_in = 2;
 constexpr int wheel_scroll_lines = 3;
 constexpr int channel_height_max = 80;
 constexpr int channel_height_min = 10;
@@ -27,7 +27,7 @@ key_context input_line_logic::make_context(const key_press &press) {
   context.keypad_walking = config_.get_keypad_walking() != 0;
   context.cmd_pushthrough = config_.get_cmd_pushthrough() != 0;
   context.locking_scrollback = config_.get_locking_scrollback_enable() != 0;
-  context.logged_in = target_.login_state() == logged_in;
+  context.logged_in = target_.login_state() == LOGIN_LOGGED_IN;
 
   long last = control_.get_last_position();
   long caret = control_.get_caret();
@@ -168,7 +168,7 @@ void input_line_logic::send_line() {
   std::string text = plain_text_by_character(control_.get_text());
   if (text.size() > max_sent_length) text.resize(max_sent_length);
   // A password stays neither in the control nor in the history.
-  if (target_.login_state() == logged_in && config_.get_cmd_pushthrough() && !masked_)
+  if (target_.login_state() == LOGIN_LOGGED_IN && config_.get_cmd_pushthrough() && !masked_)
     control_.set_selection(0, control_.get_last_position());
   else
     clear_input();

@@ -36,7 +36,6 @@ void trace_read(int bytes) {
 brel_game_connection::brel_game_connection(brel_connection_observer &observer, millisecond_clock clock)
     : observer_(observer), clock_(clock ? std::move(clock) : millisecond_clock(steady_milliseconds)) {
   ping_started_ms_ = clock_();
-  ping_timer_start_ms_ = ping_started_ms_;
 }
 
 brel_game_connection::~brel_game_connection() { socket_.close(); }
@@ -61,35 +60,83 @@ void brel_game_connection::reset_connection_state() {
 
 int brel_game_connection::socket_connect(int port) {
   if (port <= 0) port = game_server_port();
+  // A connect still under way is abandoned for the new one.
+  if (phase_ == connect_phase::connecting) socket_.close();
+  lookup_.cancel();
   socket_.enable_ssl();
   observer_.connecting();
   observer_.begin_client_message();
   observer_.client_text("\nConnecting to server...\n", observer_t::normal_attributes, observer_t::normal_white);
 
-  const char *host = game_server_host();
-  sockaddr_in address{};
-  if (!resolve_host_address(host, &address)) {
-    drop_connection("Unable to look up address for game server.");
-    observer_.redraw_main();
-    return 0;
-  }
-  if (get_debug_level() > 1)
-    debug_print("brel_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n", host, port);
+  connect_host_ = game_server_host();
+  connect_port_ = port;
+  phase_ = connect_phase::looking_up;
+  lookup_.start(connect_host_.c_str());
+  return 1;
+}
 
-  socket_.set_peer_name(host);
-  if (socket_.connect_with_timeout(address, port, connect_timeout_ms) == -1) {
-    socket_.close();
-    drop_connection("Unable to connect to server.");
-    observer_.redraw_main();
-    return 0;
+void brel_game_connection::advance_connect() {
+  if (phase_ == connect_phase::looking_up) {
+    sockaddr_in address{};
+    const int found = lookup_.poll(&address);
+    if (found == 0) return;
+    if (found < 0) {
+      phase_ = connect_phase::idle;
+      drop_connection("Unable to look up address for game server.");
+      observer_.redraw_main();
+      return;
+    }
+    if (get_debug_level() > 1)
+      debug_print("brel_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n", connect_host_.c_str(),
+                  connect_port_);
+    socket_.set_peer_name(connect_host_.c_str());
+    phase_ = connect_phase::connecting;
+    connect_deadline_ms_ = clock_() + connect_timeout_ms;
+    handshake_deadline_ms_ = 0;
+    if (socket_.start_nonblocking_connect(address, connect_port_) == -1) {
+      connect_failed();
+      return;
+    }
   }
+  if (phase_ != connect_phase::connecting) return;
+  const int state = socket_.get_state();
+  if (state & TCP_STATE_CONNECTED) {
+    connect_established();
+    return;
+  }
+  if (state & TCP_STATE_CLOSED) {
+    connect_failed();
+    return;
+  }
+  const int64_t now = clock_();
+  if (state & TCP_STATE_HANDSHAKING) {
+    // The handshake has its own limit, counted from its start.
+    if (handshake_deadline_ms_ == 0)
+      handshake_deadline_ms_ = now + (handshake_timeout_ms_ > 0 ? handshake_timeout_ms_
+                                                               : brel_tcp_socket::default_handshake_timeout_ms);
+    if (now < handshake_deadline_ms_) return;
+    debug_report("Warning in brel_tcp_socket::ssl_try_connect(), handshake timed out.", DEBUG_CAT_WARN80);
+    connect_failed();
+  } else if (now >= connect_deadline_ms_) {
+    connect_failed();
+  }
+}
+
+void brel_game_connection::connect_failed() {
+  phase_ = connect_phase::idle;
+  socket_.close();
+  drop_connection("Unable to connect to server.");
+  observer_.redraw_main();
+}
+
+void brel_game_connection::connect_established() {
+  phase_ = connect_phase::idle;
   if (get_debug_level() > 1) debug_print("brel_mw::socket_connect() - socket connect ok.\n");
   reset_connection_state();
   std::string identification = std::string("_Skiff ") + installation_id_ + " " + client_version;
   send_raw_line(identification.c_str());
   observer_.redraw_main();
   observer_.connected();
-  return 1;
 }
 
 void brel_game_connection::print_disconnect_message(const char *message) {
@@ -110,6 +157,8 @@ void brel_game_connection::print_disconnect_message(const char *message) {
 void brel_game_connection::drop_connection(const char *message) {
   // The loss is reported here, whoever drops: the next tick must not report it again.
   was_connected_ = false;
+  phase_ = connect_phase::idle;
+  lookup_.cancel();
   socket_.close();
   reset_connection_state();
   login_state_ = LOGIN_NONE;
@@ -123,6 +172,10 @@ void brel_game_connection::socket_handler() {
   if (!first_tick_done_) {
     socket_connect(0);
     first_tick_done_ = true;
+  }
+  if (phase_ != connect_phase::idle) {
+    advance_connect();
+    if (phase_ != connect_phase::idle) return;
   }
   int state = socket_.get_state();
   if (!was_connected_) {
@@ -180,17 +233,11 @@ void brel_game_connection::send_ping() {
   ping_started_ms_ = clock_();
 }
 
-void brel_game_connection::poll_ping_timer() {
-  int64_t now = clock_();
-  if (now - ping_timer_start_ms_ < ping_interval_ms) return;
-  // Keep the 15 s rhythm even when a tick comes late.
-  ping_timer_start_ms_ += ping_interval_ms * ((now - ping_timer_start_ms_) / ping_interval_ms);
-  send_ping();
-}
-
 int64_t brel_game_connection::ping_elapsed_ms() const { return clock_() - ping_started_ms_; }
 
 int brel_game_connection::attach_plain_stream(int handle) {
+  phase_ = connect_phase::idle;
+  lookup_.cancel();
   socket_.close();
   if (!socket_.attach_connected(handle)) return 0;
   first_tick_done_ = true;

@@ -6,18 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "net/brel_outgoing_buffer.h"
+#include "net/login_state.h"
 #include "net/brel_tcp_socket.h"
+#include "net/host_lookup.h"
 
 class brel_connection_observer;
 
-enum brel_login_state : int {
-  LOGIN_NONE = 0,
-  LOGIN_CREATING = 1,
-  LOGIN_LOGGED_IN = 2,
-  LOGIN_LOGGED_OFF = 3,
-};
 
 class brel_game_connection {
  public:
@@ -25,7 +22,6 @@ class brel_game_connection {
 
   static constexpr const char *client_version = "1.095-w32-test2";
   static constexpr int connect_timeout_ms = 5000;
-  static constexpr int ping_interval_ms = 15000;
   // Reading and parsing stop after this much time in one tick; the rest waits for the next.
   static constexpr int read_budget_ms = 8;
   static constexpr int read_chunk_size = 10000;
@@ -36,14 +32,19 @@ class brel_game_connection {
 
   // At most 33 characters are kept.
   void set_installation_id(const char *id);
-  void set_handshake_timeout(int milliseconds) { socket_.set_handshake_timeout(milliseconds); }
+  void set_handshake_timeout(int milliseconds) { handshake_timeout_ms_ = milliseconds; }
 
   void append_outgoing_string(const char *text);
   void send_raw_line(const char *text);
   void reset_connection_state();
 
-  // 0 or less means the configured default port. 1 when connected.
+  // Starts connecting; 0 or less means the configured default port. The name
+  // lookup runs on a thread of its own, the TCP connect and the TLS handshake
+  // advance on each socket_handler call, each within its time limit; the
+  // outcome is reported as the blocking connect reported it. Returns 1.
   int socket_connect(int port);
+  // True from socket_connect until the connection is up or has failed.
+  bool is_connecting() const { return phase_ != connect_phase::idle; }
   void drop_connection(const char *message);
   // Once per timer tick: connects on the first call, then moves bytes.
   void socket_handler();
@@ -54,8 +55,6 @@ class brel_game_connection {
 
   // Sends "skping" and restarts the stopwatch when logged in.
   void send_ping();
-  // The 15 s ping timer, driven by the clock: call it every tick.
-  void poll_ping_timer();
   // Milliseconds since the last ping was sent (for the skpong event).
   int64_t ping_elapsed_ms() const;
 
@@ -72,6 +71,11 @@ class brel_game_connection {
   brel_tcp_socket &socket() { return socket_; }
 
  private:
+  enum class connect_phase { idle, looking_up, connecting };
+
+  void advance_connect();
+  void connect_failed();
+  void connect_established();
   void print_disconnect_message(const char *message);
   bool read_available();
   void write_buffered();
@@ -85,7 +89,13 @@ class brel_game_connection {
   bool first_tick_done_ = false;
   bool input_waiting_ = false;
   int64_t ping_started_ms_;
-  int64_t ping_timer_start_ms_;
+  connect_phase phase_ = connect_phase::idle;
+  brel_host_lookup lookup_;
+  std::string connect_host_;
+  int connect_port_ = 0;
+  int64_t connect_deadline_ms_ = 0;
+  int64_t handshake_deadline_ms_ = 0;
+  int handshake_timeout_ms_ = brel_tcp_socket::default_handshake_timeout_ms;
   char installation_id_[34] = {};
   char read_buffer_[read_chunk_size];
 };

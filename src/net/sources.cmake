@@ -12,5 +12,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/net/brel_socket_data_queue.cpp
   src/net/brel_outgoing_buffer.cpp
   src/net/brel_game_connection.cpp
+  src/net/host_lookup.cpp
   src/net/server_settings.cpp
 )

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "support/config_directory.h"
 #include "support/brel_thread.h"
 #include "support/debug_log.h"
 #include "support/file_helpers.h"

@@ -33,6 +33,9 @@ class MainWindow : public testing::Test {
     // The first tick connects: to a loopback port where nothing listens.
     setenv("SKIFF_SERVER_HOST", "127.0.0.1", 1);
     setenv("SKIFF_SERVER_PORT", "1", 1);
+    // Every test starts from an empty store and no pending focus return.
+    SConfig::instance().reset_for_tests();
+    clear_focus_restore_request();
     mw = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
     mw->Show(true);
     // Client messages are checked in the window's own log, not on the scrollback.
@@ -44,6 +47,7 @@ class MainWindow : public testing::Test {
   void TearDown() override {
     if (brel_mw::main_window() == mw) mw->Destroy();
     process_pending_events();
+    SConfig::instance().reset_for_tests();
     set_debug_level(1);
   }
   std::string log_text() const { return skiff_test::read_file(log_path); }
@@ -342,7 +346,7 @@ TEST_F(MainWindow, ResizeRecordsTheSizeAndIgnoresRepeats) {
 
 namespace {
 
-// Last in the file: once the store holds a current config it stays the source.
+// Once the store holds a current config it is the source.
 TEST_F(MainWindow, SettingsComeFromTheStoreOnceItHoldsACharacter) {
   mw->settings().status_bar = true;
   SConfig &store = SConfig::instance();

@@ -46,9 +46,10 @@ def wait_until(predicate, timeout, interval=0.05):
 class Session:
     """One test server and one client in a private home directory."""
 
-    def __init__(self, steps, cert="server", client_args=(), files=None, env=None):
+    def __init__(self, steps, cert="server", client_args=(), files=None, env=None, server_args=()):
         """files: {path below the private root: contents (text or bytes)} written before the
-        client starts; env: further environment settings of the client."""
+        client starts; env: further environment settings of the client; server_args: further
+        options of the test server (--silent, --plain)."""
         self.root = tempfile.mkdtemp(prefix="skiff-e2e-")
         self.home = os.path.join(self.root, "home")
         for sub in ("home", "config", "state", "tmp"):
@@ -67,7 +68,7 @@ class Session:
         self.server = subprocess.Popen(
             ["python3", SERVER, "--cert", os.path.join(certs, cert + ".pem"), "--key",
              os.path.join(certs, cert + ".key"), "--script", script, "--record", self.record,
-             "--port-file", self.port_file, "--linger", "60"],
+             "--port-file", self.port_file, "--linger", "60", *server_args],
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.root, "server.log"), "w"))
         if not wait_until(lambda: os.path.exists(self.port_file), 10):
             raise RuntimeError("test server did not start")
@@ -135,6 +136,12 @@ class Session:
         path = os.path.join(BINARY_DIR, "e2e-" + name + ".png")
         subprocess.run(["import", "-window", self.find_window(), path], check=True)
         return path
+
+    def window_size(self):
+        out = subprocess.run(["xdotool", "getwindowgeometry", self.find_window()], capture_output=True,
+                             text=True).stdout
+        width, height = re.search(r"Geometry: (\d+)x(\d+)", out).groups()
+        return int(width), int(height)
 
     def pixel_colours(self, path):
         """Every distinct colour of a screenshot, as (r, g, b) tuples."""

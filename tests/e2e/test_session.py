@@ -23,6 +23,22 @@ def login_steps(name="Tom"):
     ]
 
 
+def bright_green(colours):
+    """Bright green is (85, 255, 85), blended with black at glyph edges."""
+    return [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
+
+
+def reconnect(session, reconnected, timeout=20):
+    """Types "connect" until reconnected() holds: while the old link is still up the
+    line only goes to the server, once it is gone it connects again."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        session.type_line("connect")
+        if wait_until(reconnected, 2):
+            return True
+    return reconnected()
+
+
 class SessionTest(E2ETest):
     def test_connects_on_first_tick_and_identifies(self):
         s = self.start([{"expect": IDENT}, {"send": "\x1b[31mHello\x1b[0m\n"}, {"wait_close": 60}])
@@ -77,9 +93,7 @@ class SessionTest(E2ETest):
                         {"accept": True}, {"expect": IDENT}, {"send": "Welcome back\n"},
                         {"wait_close": 60}])
         s.wait_received(IDENT)
-        time.sleep(1.5)
-        s.type_line("connect")
-        self.assertTrue(wait_until(lambda: len([l for l in s.received() if re.match(IDENT, l)]) == 2, 15),
+        self.assertTrue(reconnect(s, lambda: len([l for l in s.received() if re.match(IDENT, l)]) == 2),
                         s.received())
 
     def test_server_assigned_id_is_saved_and_sent_after_reconnect(self):
@@ -89,9 +103,8 @@ class SessionTest(E2ETest):
         s.wait_received(IDENT)
         config = os.path.join(s.root, "config", "Vellmoor", "vellmoor.cfg")
         self.assertTrue(wait_until(lambda: os.path.exists(config), 10), "system config not saved")
-        time.sleep(1)
-        s.type_line("connect")
-        s.wait_received("^_Skiff S{33} 1\\.095-w32-test2$")
+        self.assertTrue(reconnect(s, lambda: [l for l in s.received() if re.match("^_Skiff S{33} 1\\.095-w32-test2$", l)]),
+                        s.received())
         with open(os.path.join(s.root, "config", "Vellmoor", "settings.conf")) as f:
             self.assertIn("S" * 33, f.read())
 
@@ -99,10 +112,7 @@ class SessionTest(E2ETest):
         s = self.start([{"expect": IDENT}, {"send": "plain \x1b[1m\x1b[32mbright green\x1b[0m text\n"},
                         {"wait_close": 60}])
         s.wait_received(IDENT)
-        # Bright green is (85, 255, 85), blended with black at glyph edges.
-        def green(colours):
-            return [c for c in colours if c[1] >= 200 and c[0] == c[2] and abs(3 * c[0] - c[1]) <= 6]
-        self.assertTrue(green(s.wait_for_screen("server-colours", green)), "no bright green text on screen")
+        self.assertTrue(bright_green(s.wait_for_screen("server-colours", bright_green)), "no bright green text on screen")
 
     def test_login_switches_to_the_characters_colour_scheme(self):
         tom = "<single_config>\n  <name>Tom</name>\n  <font_colors_setting>2</font_colors_setting>\n</single_config>\n"
@@ -119,10 +129,12 @@ class SessionTest(E2ETest):
         self.assertFalse([c for c in colours if c[0] == c[2] > 0 and c[1] >= 200 and abs(3 * c[0] - c[1]) <= 6])
 
     def test_scroll_lock_turns_border_red_until_a_key(self):
-        s = self.start([{"expect": IDENT}, {"send": "".join("line %d\n" % i for i in range(100))},
+        # A bright green last line tells when all hundred lines are on screen.
+        s = self.start([{"expect": IDENT}, {"send": "".join("line %d\n" % i for i in range(100))
+                                            + "\x1b[1m\x1b[32mend\x1b[0m\n"},
                         {"wait_close": 60}])
         s.wait_received(IDENT)
-        time.sleep(1)
+        self.assertTrue(bright_green(s.wait_for_screen("lines", bright_green)), "the lines never reached the screen")
         # The locked border's inner line is dark red (192, 0, 0).
         self.assertNotIn((192, 0, 0), s.pixel_colours(s.screenshot("unlocked")))
         s.key("ctrl+s")
@@ -138,10 +150,12 @@ class SessionTest(E2ETest):
         s.wait_received("^north$")
         s.key("KP_Subtract")
         s.wait_received("^down$")
-        # The arrow key above the cursor block only moves through the history.
+        # The arrow key above the cursor block only moves through the history:
+        # the next walk is the next thing the server gets.
         s.key("Up")
-        time.sleep(1)
-        self.assertEqual([l for l in s.received() if l in ("north", "down")], ["north", "down"])
+        s.key("KP_Up")
+        self.assertTrue(wait_until(lambda: len(s.received()) >= 4, 15), s.received())
+        self.assertEqual(s.received()[1:], ["north", "down", "north"])
 
     def test_quit_command_ends_process(self):
         s = self.start([{"expect": IDENT}, {"wait_close": 60}])

@@ -25,6 +25,7 @@ set(SKIFF_E2E_TESTS
   test_buttons.ButtonsTest.test_connection_lost_during_divert_sends_later_text_to_the_main_scrollback
   test_status_panels.StatusPanelsTest.test_health_and_enemy_bars_follow_the_records
   test_status_panels.StatusPanelsTest.test_icons_sky_and_lock_on_the_status_bar
+  test_connect.ConnectTest.test_typing_goes_on_while_the_handshake_hangs
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

@@ -90,38 +90,28 @@ TEST(OutgoingBuffer, ConsumingPartOfTheBufferKeepsTheRestInOrder) {
   EXPECT_EQ(buffer.fill(), 0);
 }
 
-TEST(Ping, OnlyWhileLoggedInEveryFifteenSeconds) {
+TEST(Ping, OnlyWhileLoggedInAndTimedFromTheLastOne) {
   fake_clock clock;
   recording_connection_observer observer;
   brel_game_connection connection(observer, clock.function());
   auto sent = [&] { return std::string(connection.outgoing().data(), connection.outgoing().fill()); };
 
-  clock.now += 15000;
-  connection.poll_ping_timer();
   connection.send_ping();
   connection.set_login_state(LOGIN_CREATING);
   connection.send_ping();
   EXPECT_EQ(sent(), "");
 
   connection.set_login_state(LOGIN_LOGGED_IN);
-  clock.now += 14999;
-  connection.poll_ping_timer();
-  EXPECT_EQ(sent(), "");
-  clock.now += 1;
-  connection.poll_ping_timer();
+  connection.send_ping();
   EXPECT_EQ(sent(), "skping\n");
   clock.now += 250;
   EXPECT_EQ(connection.ping_elapsed_ms(), 250);
-  connection.poll_ping_timer();
-  EXPECT_EQ(sent(), "skping\n");
-  clock.now += 14750;
-  connection.poll_ping_timer();
-  EXPECT_EQ(sent(), "skping\nskping\n");
+  connection.send_ping();
   EXPECT_EQ(connection.ping_elapsed_ms(), 0);
+  EXPECT_EQ(sent(), "skping\nskping\n");
 
   connection.set_login_state(LOGIN_LOGGED_OFF);
-  clock.now += 15000;
-  connection.poll_ping_timer();
+  connection.send_ping();
   EXPECT_EQ(sent(), "skping\nskping\n");
 }
 
@@ -258,8 +248,9 @@ TEST_F(GameConnectionTls, IdentifiesFirstOnEveryConnectAndReportsCleanCloseOnce)
   brel_game_connection connection(observer);
   connection.set_installation_id("abc123");
 
-  connection.socket_handler();  // connects on its own
-  ASSERT_TRUE(connection.is_connected()) << observer.text;
+  connection.socket_handler();  // starts connecting on its own
+  EXPECT_EQ(observer.text, "\nConnecting to server...\n");
+  ASSERT_TRUE(tick_until(connection, [&] { return connection.is_connected(); })) << observer.text;
   EXPECT_EQ(observer.text, "\nConnecting to server...\n");
   connection.send_raw_line("look");
   ASSERT_TRUE(tick_until(connection, [&] { return observer.count("Connection closed by server.") == 1; }))
@@ -278,8 +269,7 @@ TEST_F(GameConnectionTls, ResetIsReportedOnceAsLost) {
   test_game_server server(R"([{"expect": "^_Skiff "}, {"reset": true}])");
   use_port(server.port());
   brel_game_connection connection(observer);
-  connection.socket_handler();
-  ASSERT_TRUE(connection.is_connected()) << observer.text;
+  ASSERT_TRUE(tick_until(connection, [&] { return connection.is_connected(); })) << observer.text;
   ASSERT_TRUE(tick_until(connection, [&] { return observer.count("Connection to server lost.") == 1; }))
       << observer.text;
   tick(connection, 10);
@@ -291,8 +281,9 @@ TEST_F(GameConnectionTls, ConnectWhileConnectedClosesTheOldConnection) {
   test_game_server server(R"([{"wait_close": 10}])");
   use_port(server.port());
   brel_game_connection connection(observer);
-  ASSERT_EQ(connection.socket_connect(0), 1);
-  EXPECT_EQ(connection.socket_connect(0), 0);
+  ASSERT_TRUE(tick_until(connection, [&] { return connection.is_connected(); })) << observer.text;
+  connection.socket_connect(0);
+  ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }));
   EXPECT_EQ(observer.count("Unable to connect to server."), 1);
   EXPECT_FALSE(connection.is_connected());
 }
@@ -321,10 +312,7 @@ TEST_F(GameConnectionTls, UnreachableOrUntrustedServersCannotBeConnected) {
     }
     brel_game_connection connection(watcher);
     connection.set_handshake_timeout(500);
-    auto started = std::chrono::steady_clock::now();
-    connection.socket_handler();
-    auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 4000);
+    ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }));
     EXPECT_EQ(watcher.count("Unable to connect to server."), 1);
     EXPECT_FALSE(connection.is_connected());
     tick(connection, 5);
@@ -337,8 +325,40 @@ TEST_F(GameConnectionTls, UnreachableOrUntrustedServersCannotBeConnected) {
 TEST_F(GameConnectionTls, UnknownHostIsReported) {
   setenv("SKIFF_SERVER_HOST", "no-such-host.invalid", 1);
   brel_game_connection connection(observer);
-  EXPECT_EQ(connection.socket_connect(0), 0);
+  connection.socket_handler();  // the first tick starts connecting
+  ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }, 30000));
   EXPECT_EQ(observer.count("Unable to look up address for game server."), 1);
+  EXPECT_EQ(observer.count("Connecting to server..."), 1);
+}
+
+// Each limit runs on the connection's clock: the TCP connect from the lookup's
+// answer, the handshake from its start. Nothing blocks in between.
+TEST_F(GameConnectionTls, HandshakeLimitCountsOnTheConnectionsClock) {
+  test_game_server server("[]", "server", test_game_server::silent);
+  use_port(server.port());
+  fake_clock clock;
+  brel_game_connection connection(observer, clock.function());
+  ASSERT_TRUE(tick_until(connection, [&] { return connection.socket().get_state() & TCP_STATE_HANDSHAKING; }));
+  clock.now += brel_tcp_socket::default_handshake_timeout_ms - 1;
+  tick(connection, 3);
+  EXPECT_TRUE(connection.is_connecting());
+  EXPECT_EQ(observer.count("Unable to connect"), 0);
+  clock.now += 1;
+  connection.socket_handler();
+  EXPECT_FALSE(connection.is_connecting());
+  EXPECT_EQ(observer.count("Unable to connect to server."), 1);
+}
+
+TEST_F(GameConnectionTls, NewConnectAbandonsTheOneUnderWay) {
+  test_game_server server("[]", "server", test_game_server::silent);
+  use_port(server.port());
+  brel_game_connection connection(observer);
+  connection.set_handshake_timeout(300);
+  connection.socket_handler();  // the first tick starts connecting
+  connection.socket_connect(0);
+  ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }));
+  EXPECT_EQ(observer.count("Connecting to server..."), 2);
+  EXPECT_EQ(observer.count("Unable to connect to server."), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/file_helpers.h"
+#include "support/config_directory.h"
 #include "support/test_env.h"
 #include "updater/brel_soundpack_updater.h"
 #include "updater/gzip_text.h"
