@@ -6,7 +6,7 @@ import sys
 import unittest
 
 from e2e_lib import E2ETest, wait_until
-from test_session import login_steps
+from test_session import IDENT, login_steps
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 from skiff_window_close_test import send_delete_window  # noqa: E402
@@ -32,6 +32,8 @@ class LeaveTest(E2ETest):
         s = self.start(login_steps() + [
             {"expect": "^quit -check$"}, {"send": "You may quit safely here.\n"},
             {"expect": "^look$"}, {"send": "You see a room.\n"}, {"wait_close": 60}])
+        # The connection is made on a later tick: typed lines before it never reach the server.
+        s.wait_received(IDENT)
         s.type_line("tom")
         s.type_line("hunter2")
         self.assertTrue(wait_until(lambda: s.window_title() == "Vellmoor - Player Tom", 15), s.window_title())
