@@ -37,7 +37,6 @@ class brel_audio_wall_bump : public brel_audio_object {
 
  private:
   int remaining_ = 661;
-  int total_ = 661;
   int limit_ = 8192;
   int step_ = 74;
   int16_t value_ = 0;
