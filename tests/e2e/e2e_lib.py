@@ -107,7 +107,7 @@ class Session:
     # --- the client's window ---
     def find_window(self, timeout=20):
         def search():
-            result = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+            result = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid",
                                      str(self.client.pid), "--name", "^Vellmoor"],
                                     capture_output=True, text=True, timeout=timeout)
             ids = result.stdout.split()

@@ -112,7 +112,7 @@ class ButtonsTest(E2ETest):
         self.assertLess(lines.index("sklwindow open board"), lines.index("read board"))
 
         def popup_window():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.client.pid),
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--all", "--pid", str(s.client.pid),
                                     "--name", "^Notice Board$"], capture_output=True, text=True).stdout.split()
             # The toolkit's own group window can carry the last title too; the popup is the smaller one.
             frames = [w for w in found if window_size(w) != (width, height)]
