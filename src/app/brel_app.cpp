@@ -57,6 +57,11 @@ bool brel_app::OnInit() {
   static brel_glyph_source_wx toolkit_glyphs;
   brel_set_default_glyph_source(&toolkit_glyphs);
   create_program_fonts();
+  // New character configs start with the fonts in force.
+  SConfig::instance().set_fonts_in_force(brel_font_write_description(get_main_font()->description()).c_str(),
+                                         get_main_font()->point_size(),
+                                         brel_font_write_description(get_button_font()->description()).c_str(),
+                                         get_button_font()->point_size());
   install_wx_settings_store();
   load_system_config();
   brel_read_command_line(argc, argv);

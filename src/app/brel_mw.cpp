@@ -8,6 +8,8 @@
 #include "app/audio_startup.h"
 #include "app/brel_mw_automap.h"
 #include "app/brel_mw_buttons.h"
+#include "app/brel_mw_commands.h"
+#include "app/menu_commands.h"
 #include "app/brel_mw_config.h"
 #include "audio/brel_audio_output.h"
 #include "app/brel_mw_link.h"
@@ -22,6 +24,7 @@
 #include "app/status_report.h"
 #include "config/sconfig.h"
 #include "config/program_fonts.h"
+#include "draw/brel_font.h"
 #include "config/system_config.h"
 
 namespace {
@@ -82,6 +85,7 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   refresh_settings();
 
   link_ = std::make_unique<brel_mw_link>(*this);
+  commands_ = std::make_unique<brel_mw_commands>(*this);
   session_ = std::make_unique<brel_game_session>(*link_);
   set_focus_home(link_.get());
   input_window_ = new brel_input_window(this, "main", *link_);
@@ -109,6 +113,8 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
 
   config_listener_ = std::make_unique<brel_mw_config_listener>(*this);
   SConfig::instance().set_listener(config_listener_.get());
+  // The current config's fonts reach every panel (and are stored back in it).
+  if (SConfig::instance().current()) SConfig::instance().apply_font();
   start_audio_at_startup();
 
   construction_done = true;
@@ -236,7 +242,22 @@ void brel_mw::OnEraseBackground(wxEraseEvent &) {}
 
 void brel_mw::OnMenuCommand(wxCommandEvent &event) {
   if (get_debug_level() > 1) debug_print("brel_mw::OnMenuCommand() - command %d.\n", event.GetId());
-  leave_menu_command(event.GetId());
-  if (automap_ && automap_->menu_command(event.GetId())) return;
-  if (buttons_ && buttons_->menu_command(event.GetId())) return;
+  run_menu_command(event.GetId(), *link_, *commands_, SConfig::instance());
+  // The toolkit flips a check item on its own; the settings have the last word.
+  if (!menu_bar_) return;
+  refresh_settings();
+  menu_bar_->apply_marks(settings_);
+}
+
+void brel_mw::config_cmd_process(const char *payload) { ::config_cmd_process(payload, SConfig::instance(), *commands_); }
+
+void brel_mw::step_main_font(int step) {
+  brel_font *font = get_main_font();
+  if (!font) return;
+  const int size = font->point_size();
+  const int next = step > 0 ? bigger_main_font_size(size) : smaller_main_font_size(size);
+  if (next == size) return;
+  set_main_font(nullptr, next);
+  if (main_display_) main_display_->follow();
+  apply_main_font();
 }

@@ -32,6 +32,7 @@ class brel_mw_config_listener;
 class brel_session_dialog;
 struct leave_decision;
 class brel_mw_buttons;
+class brel_mw_commands;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -95,8 +96,10 @@ class brel_mw : public brel_frame {
   void menu_file_save_logfile();
   // Saves the main scrollback to path and reports the outcome in it.
   void save_logfile(const char *path, bool html);
-  // Handles the File menu's commands; false for any other command.
-  bool leave_menu_command(int command);
+  // The server's display command (a `config` record's payload).
+  void config_cmd_process(const char *payload);
+  // Bigger Font (step 1) and Smaller Font (step -1), within their bounds.
+  void step_main_font(int step);
   // The command processor's entry for lines the client sends on its own.
   void send_command(const char *text, bool echo, command_origin origin = command_origin::player);
   void send_ping();
@@ -202,6 +205,7 @@ class brel_mw : public brel_frame {
   brel_bitmap frame_picture_;
   wxBitmap frame_shown_;
   std::unique_ptr<brel_mw_buttons> buttons_;
+  std::unique_ptr<brel_mw_commands> commands_;
   brel_ansi_display *output_display_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();

@@ -12,15 +12,6 @@
 #include "text/brel_log_export.h"
 #include "text/brel_main_window.h"
 
-namespace {
-enum : int {
-  menu_command_disconnect = 2,
-  menu_command_save_logfile = 3,
-  menu_command_save_and_quit = 4,
-  menu_command_verify_exit = 5,
-};
-}  // namespace
-
 void brel_mw::create_session_dialogs() {
   session_dialogs_[0] = new brel_newbie_quit_dialog(this);
   session_dialogs_[1] = new brel_save_quit_dialog(this);
@@ -77,29 +68,4 @@ void brel_mw::menu_file_save_logfile() {
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
   if (dialog.ShowModal() != wxID_OK) return;
   save_logfile(dialog.GetPath().utf8_str(), dialog.GetFilterIndex() == 0);
-}
-
-bool brel_mw::leave_menu_command(int command) {
-  switch (command) {
-    case menu_command_disconnect:
-      if (!session_->connection().is_connected()) {
-        begin_client_message();
-        message_sink_->add_text("\nYou are not connected to the server.\n");
-      } else {
-        verify_disconnect();
-      }
-      link_->redraw_main();
-      return true;
-    case menu_command_save_logfile:
-      menu_file_save_logfile();
-      return true;
-    case menu_command_save_and_quit:
-      menu_file_save_and_quit();
-      return true;
-    case menu_command_verify_exit:
-      verify_program_exit();
-      return true;
-    default:
-      return false;
-  }
 }

@@ -7,6 +7,7 @@
 #include "app/brel_mw_buttons.h"
 #include "panels/brel_popup_manager.h"
 #include "app/client_commands.h"
+#include "app/menu_help_texts.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
 #include "text/brel_main_window.h"
@@ -67,6 +68,11 @@ void brel_mw_link::automap_smaller() {
 void brel_mw_link::automap_larger() {
   if (window_.automap()) window_.automap()->larger();
 }
+
+void brel_mw_link::show_keyboard_shortcuts() { write_keyboard_shortcuts(*this); }
+void brel_mw_link::show_about() { write_about(*this); }
+void brel_mw_link::bigger_font() { window_.step_main_font(1); }
+void brel_mw_link::smaller_font() { window_.step_main_font(-1); }
 
 void brel_mw_link::show_disconnected_controls() {
   window_.layout_panels();

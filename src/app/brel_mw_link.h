@@ -81,10 +81,10 @@ class brel_mw_link : public brel_session_display,
   void channel_follow() override {}
   void channel_clear_selection() override {}
   void clear_channels() override {}
-  void show_keyboard_shortcuts() override {}
-  void show_about() override {}
-  void bigger_font() override {}
-  void smaller_font() override {}
+  void show_keyboard_shortcuts() override;
+  void show_about() override;
+  void bigger_font() override;
+  void smaller_font() override;
   void automap_smaller() override;
   void automap_larger() override;
   void toggle_popup(int number) override;

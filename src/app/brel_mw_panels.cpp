@@ -31,6 +31,8 @@ void brel_mw::create_panels() {
   session_->attach(brel_record_kind::colorflash, [this](const brel_record &r) {
     if (brel_ansi_display *display = current_output_display()) display->text_control()->parse_colorflash(r.payload);
   });
+  // The server shows, hides and flashes panels through the same setters as the menus.
+  session_->attach(brel_record_kind::config, [this](const brel_record &r) { config_cmd_process(r.payload); });
   automap_ = std::make_unique<brel_mw_automap>(*this);
   panels_.automap = automap_->display();
   buttons_ = std::make_unique<brel_mw_buttons>(*this, *session_);

@@ -8,6 +8,9 @@
 #include "panels/brel_popup_manager.h"
 #include "support/debug_log.h"
 #include "config/program_fonts.h"
+#include "config/sconfig.h"
+#include "draw/brel_font_wx.h"
+#include "input/brel_line_edit.h"
 #include "config/system_config.h"
 #include "text/brel_main_window.h"
 #include "support/brel_browser.h"
@@ -49,7 +52,12 @@ int brel_mw::open_browser(const char *url) {
 
 void brel_mw::apply_main_font() {
   // The channel window, popups and automap take the main font here as they join the window.
-  if (main_display_) main_display_->set_font(get_main_font());
+  brel_font *font = get_main_font();
+  if (main_display_) main_display_->set_font(font);
+  if (font && line_edit()) line_edit()->set_font(brel_font_to_wx(font->description()));
+  // The character config always holds the font in use.
+  if (font) SConfig::instance().store_main_font(brel_font_write_description(font->description()).c_str(),
+                                                font->point_size());
   layout_panels();
   Refresh(false);
 }
@@ -59,6 +67,9 @@ void brel_mw::apply_panel_fonts() {
   if (buttons_) buttons_->fonts_changed();
   if (panels_.status_display) panels_.status_display->set_font(get_panel_font());
   if (panels_.status_bar) panels_.status_bar->set_font(get_panel_font());
+  if (brel_font *font = get_button_font())
+    SConfig::instance().store_button_font(brel_font_write_description(font->description()).c_str(),
+                                          font->point_size());
   Refresh(false);
 }
 

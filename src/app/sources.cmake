@@ -29,8 +29,10 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_background.cpp
   src/app/brel_mw_automap.cpp
   src/app/brel_automap_frame.cpp
+  src/app/brel_mw_commands.cpp
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/version_option.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/audio_startup.cpp)
+list(APPEND SKIFF_CORE_SOURCES src/app/menu_commands.cpp src/app/menu_help_texts.cpp src/app/config_commands.cpp)

@@ -118,6 +118,11 @@ int background_style_menu_command(int style) {
   return (style >= 0 && style <= 5) ? commands[style] : 0;
 }
 
+int font_colors_menu_command(int scheme) {
+  static const int commands[4] = {61, 64, 62, 63};  // Default, Bright, ZMud, GMud
+  return (scheme >= 0 && scheme <= 3) ? commands[scheme] : 0;
+}
+
 int option_menu_command(char_option option, int value) {
   switch (option) {
     case OPT_CURRENT_LAYOUT:

@@ -97,6 +97,9 @@ int group_display_menu_command(int mode);
 int button_theme_menu_command(int theme_code);
 int background_theme_menu_command(int theme_code);
 int background_style_menu_command(int style);
+// The "Font Colors" item of a colour scheme (the menu handler and the menu
+// sync mark it; the setter does not).
+int font_colors_menu_command(int scheme);
 // The radio item for an option's value (the groups above) or its check item.
 int option_menu_command(char_option option, int value);
 

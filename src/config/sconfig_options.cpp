@@ -122,6 +122,15 @@ void SConfig::sync_menus() {
                                             OPT_AUTOMAP_DISPLAY,    OPT_AUTOMAP_DOCKED};
   for (char_option option : panel_marks)
     l.check_menu_item(option_table_entry(option).menu_command, get_option(option) != 0);
+  // The input and scrollback items, and the colour scheme, follow a character
+  // switch here too; otherwise they would keep the previous character's marks.
+  static const char_option input_marks[] = {OPT_GROUP_STATUS_INVERTED_BARS, OPT_CMD_PUSHTHROUGH,
+                                            OPT_LOCAL_ECHO,                 OPT_CMD_SEPARATOR,
+                                            OPT_KEYPAD_WALKING,             OPT_LOCKING_SCROLLBACK_ENABLE,
+                                            OPT_URL_HOTLINKING};
+  for (char_option option : input_marks)
+    l.check_menu_item(option_table_entry(option).menu_command, get_option(option) != 0);
+  check_radio(font_colors_menu_command(get_font_colors_setting()));
 
   l.set_automap_size(get_automap_size());
   l.update_automap_menus();

@@ -27,3 +27,8 @@ const char *web_site_host() {
   const char *host = nonempty_env("SKIFF_WEB_HOST");
   return host ? host : "www.vellmoor.net";
 }
+
+const char *info_server_host() {
+  const char *host = nonempty_env("SKIFF_INFO_HOST");
+  return host ? host : "info.vellmoor.net";
+}

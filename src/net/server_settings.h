@@ -11,3 +11,5 @@ int game_server_port();
 const char *game_server_ca_file();
 // SKIFF_WEB_HOST, default "www.vellmoor.net": the game's web site.
 const char *web_site_host();
+// SKIFF_INFO_HOST, default "info.vellmoor.net": the game's information server.
+const char *info_server_host();

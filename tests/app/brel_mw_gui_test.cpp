@@ -1,5 +1,6 @@
 // The main window under a real X server: the frame, its menu bar as the toolkit
 // built it, the tick's services and the close path.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -14,7 +15,12 @@
 #include "support/debug_log.h"
 #include "app/menu_table.h"
 #include "app/status_report.h"
+#include "config/program_fonts.h"
 #include "config/sconfig.h"
+#include "draw/brel_font.h"
+#include "input/brel_line_edit.h"
+#include "session/brel_game_session.h"
+#include "text/brel_main_window.h"
 #include "support/test_env.h"
 
 namespace {
@@ -357,6 +363,88 @@ TEST_F(MainWindow, SettingsComeFromTheStoreOnceItHoldsACharacter) {
   EXPECT_FALSE(mw->settings().status_bar);
   EXPECT_EQ(mw->settings().current_layout, 1);
   EXPECT_FALSE(mw->last_layout().status_bar.placed);
+}
+
+}  // namespace
+
+namespace {
+
+std::string scrollback_text(brel_mw *mw) {
+  std::string text;
+  mw->main_display()->interpreter().render_list().for_each(
+      [&](std::string_view run, rgb_color, int, int) { text += run; });
+  return text;
+}
+
+void choose_menu_item(brel_mw *mw, int command) {
+  wxCommandEvent event(wxEVT_MENU, command);
+  event.SetEventObject(mw);
+  mw->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(MainWindow, FontCommandsReachTheInputLineAndTheCharacterConfig) {
+  create_program_fonts();
+  SConfig &store = SConfig::instance();
+  store.setup_default_config(nullptr);
+  const int before = get_main_font()->point_size();
+  choose_menu_item(mw, 65);
+  const int bigger = get_main_font()->point_size();
+  EXPECT_EQ(bigger, before + 1);
+  EXPECT_EQ(mw->line_edit()->GetFont().GetPointSize(), bigger);
+  EXPECT_EQ(store.get_font_size(), bigger);
+  brel_font_description saved;
+  ASSERT_TRUE(brel_font_read_description(store.get_font(), saved)) << store.get_font();
+  EXPECT_EQ(saved.family, get_main_font()->description().family);
+  // The button font is stored the same way.
+  mw->apply_panel_fonts();
+  EXPECT_EQ(store.get_button_font_size(), get_button_font()->point_size());
+  EXPECT_STRNE(store.get_button_font(), "");
+
+  choose_menu_item(mw, 66);
+  choose_menu_item(mw, 66);
+  EXPECT_EQ(get_main_font()->point_size(), before - 1);
+  EXPECT_EQ(store.get_font_size(), before - 1);
+  set_main_font(nullptr, before);
+}
+
+TEST_F(MainWindow, ConfigRecordSwitchesAPanelAndItsMarkThroughTheSetter) {
+  SConfig &store = SConfig::instance();
+  store.setup_default_config(nullptr);
+  mw->layout_panels();
+  ASSERT_TRUE(mw->last_layout().hint_buttons.shown);
+  const char *hide = "hint_buttons disable";
+  mw->session().process_tagged_data("config", hide, (int)strlen(hide));
+  EXPECT_EQ(store.get_hint_button_enable(), 0);
+  EXPECT_FALSE(mw->menu_bar()->IsChecked(11));
+  EXPECT_FALSE(mw->last_layout().hint_buttons.shown);
+
+  const char *flash = "hint_buttons flash";
+  mw->session().process_tagged_data("config", flash, (int)strlen(flash));
+  EXPECT_EQ(store.get_hint_button_enable(), 1);
+  EXPECT_TRUE(mw->menu_bar()->IsChecked(11));
+  EXPECT_TRUE(mw->last_layout().hint_buttons.shown);
+}
+
+TEST_F(MainWindow, SaveLogfileKeepsTheChosenPathAndReportsFailure) {
+  mw->main_display()->add_text("a line to keep\n");
+  const std::string dir = skiff_test::make_temp_dir("logs") + "/Bj\xc3\xb8rk";
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  const std::string path = dir + "/log.txt";
+  mw->save_logfile(path.c_str(), false);
+  EXPECT_NE(skiff_test::read_file(path).find("a line to keep"), std::string::npos);
+  EXPECT_NE(scrollback_text(mw).find("Plain text log saved to file '"), std::string::npos);
+
+  const std::string missing = dir + "/gone/log.html";
+  mw->save_logfile(missing.c_str(), true);
+  EXPECT_NE(scrollback_text(mw).find("/gone/log.html'.\nLogfile was not saved!"), std::string::npos);
+}
+
+TEST_F(MainWindow, ConnectAndHelpItemsWriteIntoTheScrollback) {
+  choose_menu_item(mw, 76);
+  EXPECT_NE(scrollback_text(mw).find("Keyboard controls you can use with this client:"), std::string::npos);
+  choose_menu_item(mw, 93);
+  EXPECT_NE(scrollback_text(mw).find("Vellmoor Client Version: 1.095-w32-test2"), std::string::npos);
+  EXPECT_NE(scrollback_text(mw).find("Unable to retrieve server version."), std::string::npos);
 }
 
 }  // namespace

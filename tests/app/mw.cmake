@@ -6,7 +6,10 @@ skiff_add_test(mw_core_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/app/menu_table_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/animation_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/app/client_messages_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/app/mw_settings_source_test.cpp)
+  ${PROJECT_SOURCE_DIR}/tests/app/mw_settings_source_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/app/menu_commands_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/app/menu_help_texts_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/app/config_commands_test.cpp)
 
 if(SKIFF_GUI)
   skiff_add_test(mw_gui_test GUI SOURCES

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -216,13 +218,42 @@ TEST_F(SConfigOptions, SyncMenusFollowsTheCurrentConfig) {
                                     "check 18 1", "check 17 1",      "status_display 1", "status_bar 1",
                                     "check 25 1", "check 23 1",      "check 24 1",   "channel 1",    "check 10 1",
                                     "check 13 0", "check 12 0",      "check 11 1",   "check 30 1",   "check 33 1",
-                                    "check 69 1", "check 70 0",      "automap_size 20", "automap_menus",
+                                    "check 69 1", "check 70 0",      "check 22 1",   "check 26 0",   "check 28 1",
+                                    "check 27 1", "check 29 1",      "check 31 0",   "check 32 1",   "check 61 1",
+                                    "automap_size 20", "automap_menus",
                                     "automap 1",  "scrollbar 1",     "full_relayout", "status"}));
   listener.logged_in = false;
   store.sync_menus();
   calls got = listener.take();
   EXPECT_EQ(std::count(got.begin(), got.end(), "status_display 1"), 0);
   EXPECT_EQ(std::count(got.begin(), got.end(), "status_bar 1"), 0);
+}
+
+// After a character switch every check item and the colour scheme show the
+// new character's settings, not the previous one's.
+TEST_F(SConfigOptions, CharacterSwitchMovesEveryMarkToTheNewConfig) {
+  char_cfg other = store.make_default_config();
+  other.name = "Wren";
+  for (int o = 0; o < OPTION_COUNT; o++)
+    if (option_table_entry((char_option)o).check == option_check::low_bit) other.options[o] ^= 1;
+  other.options[OPT_FONT_COLORS_SETTING] = 2;
+  store.current()->name = "Rook";
+  store.add(other);
+  listener.take();
+  store.select_character("Wren");
+
+  std::map<int, bool> last_mark;
+  for (const std::string &call : listener.take()) {
+    int command = 0, checked = 0;
+    if (sscanf(call.c_str(), "check %d %d", &command, &checked) == 2) last_mark[command] = checked;
+  }
+  for (int o = 0; o < OPTION_COUNT; o++) {
+    const option_info &info = option_table_entry((char_option)o);
+    if (info.check != option_check::low_bit || !info.menu_command) continue;
+    ASSERT_TRUE(last_mark.count(info.menu_command)) << info.key;
+    EXPECT_EQ(last_mark[info.menu_command], other.options[o] != 0) << info.key;
+  }
+  EXPECT_TRUE(last_mark[62]);  // ZMud Font Colors
 }
 
 TEST_F(SConfigOptions, SyncThemeMenusChecksKnownValuesOnly) {

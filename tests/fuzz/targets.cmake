@@ -17,4 +17,5 @@ set(SKIFF_FUZZ_TARGETS
   color_flash
   automap_map
   status_records
+  config_record
 )
