@@ -26,6 +26,10 @@ set(SKIFF_E2E_TESTS
   test_status_panels.StatusPanelsTest.test_health_and_enemy_bars_follow_the_records
   test_status_panels.StatusPanelsTest.test_icons_sky_and_lock_on_the_status_bar
   test_connect.ConnectTest.test_typing_goes_on_while_the_handshake_hangs
+  test_menus.MenusTest.test_file_disconnect_then_connect_reconnects
+  test_menus.MenusTest.test_bigger_font_makes_the_text_larger
+  test_menus.MenusTest.test_about_shows_the_versions_and_asks_the_server_for_its_own
+  test_menus.MenusTest.test_config_record_hides_and_shows_a_panel_and_the_character_keeps_it
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}
