@@ -447,7 +447,7 @@ class Session(StatusFeed, threading.Thread):
         self.send(sound("hit"))
         if p.rat_hp > 0:
             self.send(self.fight_records(percent, False) + colour("31", "The rat bites you hard!") +
-                      " You strike back.\n" + hit_flash(17))
+                      " You strike back.\n" + hit_flash(17) + low_health_warning(p))
         else:
             p.xp_shares[0] = min(1000, p.xp_shares[0] + 70)
             self.send(colour("1;31", "The rat squeaks its last.") + " You feel more experienced.\n" +
@@ -477,6 +477,13 @@ class Session(StatusFeed, threading.Thread):
 # given, the client warns before quitting); "quit -check" only answers, "recall" takes the player to
 # the square, and a hard hit flashes the scrollback red.
 HARD_HIT = 15
+
+
+def low_health_warning(player):
+    """The server steers the client's panels: the health bars blink while health is low."""
+    if player.hp * 4 >= player.max_hp * 3:
+        return ""
+    return record("config", "status_bar flash")
 
 
 def hit_flash(damage):
