@@ -4,7 +4,8 @@
 It listens with TLS on a loopback port and plays a tiny game: a coloured welcome,
 a name and a password prompt (echo switched off and on by telnet negotiation),
 a login record, a handful of rooms with exits, health and experience records that
-change as the player walks, rests and fights, a gossip channel, the ping answer and
+change as the player walks, rests and fights, gossip, ooc and tell channels, a
+companion to follow (a group), the ping answer and
 a clean logoff on "quit".
 
     tools/demo_server.py [--port N] [--cert-dir DIR]
@@ -260,7 +261,109 @@ class StatusFeed:
         return record("enemyhp", f"{percent} a fat grey rat") + self.player.xpp_record() + record("ncombat")
 
 
-class Session(StatusFeed, threading.Thread):
+# --- Channels and a companion ------------------------------------------------
+# Chatter on the gossip, ooc and tell channels arrives on a timer, each line
+# framed by chdiv and chudiv so the client shows it in its channel window.
+# Wren waits in the square: "follow wren" joins her group (a group record
+# lists its members with their bars), "unfollow" leaves it (an empty group).
+CHATTER_SECONDS = 9
+COMPANION = "Wren"
+COMPANION_ROOM = "square"
+CHATTER = [
+    ("gossip", "Old Tam", "Anyone seen the rat in the cellar? It bit me twice."),
+    ("ooc", "Pell", "brb, tea"),
+    ("tell", COMPANION, "Care to walk with me? Type 'follow wren'."),
+    ("gossip", "Marda", "Fresh bread at the bakery, two coppers a loaf!"),
+    ("ooc", "Old Tam", "the map on the left is handy"),
+    ("tell", COMPANION, "The moors are quiet tonight."),
+]
+
+
+def channel_record(channel, text):
+    return record("chdiv", channel) + text + "\n;tchudiv;"
+
+
+def chatter_line(channel, speaker, text, listener):
+    if channel == "tell":
+        return channel_record("tell", colour("1;35", f"{speaker} tells you '{text}'"))
+    labels = {"gossip": "1;34", "ooc": "1;32"}
+    return channel_record(channel, colour(labels.get(channel, "1;37"), f"[{channel}] {speaker}: ") + text)
+
+
+class ChannelFeed:
+    """Timed chatter and the companion's group; mixed into Session."""
+
+    def init_channel_feed(self):
+        self.chatter_stop = threading.Event()
+        self.following = False
+
+    def start_channel_feed(self):
+        def chatter():
+            turn = 0
+            while not self.chatter_stop.wait(CHATTER_SECONDS):
+                channel, speaker, text = CHATTER[turn % len(CHATTER)]
+                self.send(chatter_line(channel, speaker, text, self))
+                turn += 1
+        threading.Thread(target=chatter, daemon=True).start()
+
+    def stop_channel_feed(self):
+        self.chatter_stop.set()
+
+    def group_record(self):
+        if not self.following:
+            return record("group", "")
+        p = self.player
+        return record("group", f"380 400 150 150 90 100 {COMPANION} the ranger\n"
+                                f"{p.hp} {p.max_hp} {p.mana} {p.max_mana} {p.moves} {p.max_moves} {p.name}\n"
+                                "45 60 0 0 120 120 .Bramble\n"
+                                "8 20 0 0 30 30 -a wisp of light")
+
+    def group_prompt_records(self):
+        return self.group_record() if self.following else ""
+
+    def companion_command(self, verb, rest):
+        """follow, unfollow, tell and ooc; False for any other verb."""
+        p = self.player
+        if verb == "follow":
+            if rest.lower() not in ("", COMPANION.lower()):
+                self.send("You see no one by that name here.\n")
+            elif self.following:
+                self.send(f"You already follow {COMPANION}.\n")
+            elif p.room != COMPANION_ROOM:
+                self.send(f"{COMPANION} waits in the Town Square.\n")
+            else:
+                self.following = True
+                self.send(f"You now follow {COMPANION}.\n" +
+                          channel_record("tell", colour("1;35", f"{COMPANION} tells you 'Welcome along!'")))
+        elif verb == "unfollow":
+            if self.following:
+                self.following = False
+                self.send(f"You stop following {COMPANION}.\n" + self.group_record())
+            else:
+                self.send("You follow no one.\n")
+        elif verb == "tell":
+            words = rest.split(None, 1)
+            if len(words) < 2:
+                self.send("Tell whom what?\n")
+            else:
+                self.send(channel_record("tell", colour("1;35", f"You tell {words[0].capitalize()} "
+                                                                f"'{game_text(words[1])}'")))
+        elif verb == "ooc":
+            if not rest:
+                self.send("Ooc what?\n")
+            else:
+                line = colour("1;32", f"[ooc] {p.name}: ") + game_text(rest)
+                with Session.clients_lock:
+                    listeners = list(Session.clients)
+                for session in listeners:
+                    session.send(channel_record("ooc", line))
+        else:
+            return False
+        self.prompt()
+        return True
+
+
+class Session(StatusFeed, ChannelFeed, threading.Thread):
     clients = []
     clients_lock = threading.Lock()
 
@@ -272,6 +375,7 @@ class Session(StatusFeed, threading.Thread):
         self.player = None
         self.send_lock = threading.Lock()
         self.init_status_feed()
+        self.init_channel_feed()
 
     def send(self, text):
         data = text.encode("latin-1", "replace") if isinstance(text, str) else text
@@ -314,6 +418,7 @@ class Session(StatusFeed, threading.Thread):
             self.play()
         finally:
             self.stop_status_feed()
+            self.stop_channel_feed()
             with Session.clients_lock:
                 if self in Session.clients:
                     Session.clients.remove(self)
@@ -355,6 +460,7 @@ class Session(StatusFeed, threading.Thread):
         self.send(self.player.hp_record() + self.player.xpp_record())
         self.send(login_button_records())
         self.start_status_feed()
+        self.start_channel_feed()
         self.look()
         while True:
             line = self.read_command()
@@ -365,7 +471,8 @@ class Session(StatusFeed, threading.Thread):
 
     def prompt(self):
         p = self.player
-        self.send(self.status_prompt_records() + colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
+        self.send(self.status_prompt_records() + self.group_prompt_records() +
+                  colour("32", f"<{p.hp}hp {p.mana}m {p.moves}mv> "))
 
     def look(self, moved=None):
         title, description, exits = ROOMS[self.player.room]
@@ -375,6 +482,8 @@ class Session(StatusFeed, threading.Thread):
                   colour("36", "Exits: " + ", ".join(exits) + ".") + "\n")
         if self.player.room == "cellar" and self.player.rat_hp <= 0:
             self.send("A fat grey rat is here.\n")
+        if self.player.room == COMPANION_ROOM and not self.following:
+            self.send(f"{COMPANION} the ranger leans on the well, waiting for company.\n")
         self.prompt()
 
     def command(self, line):
@@ -390,7 +499,7 @@ class Session(StatusFeed, threading.Thread):
         verb = ABBREVIATIONS.get(verb, verb)
         if verb != "rest":
             self.send(self.wake_up())
-        if leave_command(self, verb, rest) or self.status_command(verb, rest):
+        if leave_command(self, verb, rest) or self.status_command(verb, rest) or self.companion_command(verb, rest):
             pass
         elif verb in EXIT_BITS:
             exits = ROOMS[p.room][2]
@@ -417,7 +526,8 @@ class Session(StatusFeed, threading.Thread):
         elif verb == "help":
             self.send("Commands: look, north/east/south/west/up/down (n e s w u d ne nw se sw), "
                       "rest, kill rat, read board, wield, remove, cast burning/shocking/sickening, "
-                      "say <text>, gossip <text>, score, quit.\n")
+                      "say <text>, gossip <text>, ooc <text>, tell <name> <text>, follow wren, unfollow, "
+                      "score, quit.\n")
             self.prompt()
         elif verb == "score":
             self.send(f"You are {p.name}, an adventurer of modest repute.\n"

@@ -10,6 +10,7 @@
 #include "app/brel_mw_buttons.h"
 #include "app/brel_mw_commands.h"
 #include "app/menu_commands.h"
+#include "app/brel_mw_channels.h"
 #include "app/brel_mw_config.h"
 #include "audio/brel_audio_output.h"
 #include "app/brel_mw_link.h"

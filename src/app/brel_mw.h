@@ -33,6 +33,7 @@ class brel_session_dialog;
 struct leave_decision;
 class brel_mw_buttons;
 class brel_mw_commands;
+class brel_mw_channels;
 
 enum : int {
   brel_tick_timer_id = 112,
@@ -143,6 +144,8 @@ class brel_mw : public brel_frame {
   void set_output_display(brel_ansi_display *display) { output_display_ = display; }
   // The button panels and popups (null before create_panels).
   brel_mw_buttons *buttons() const { return buttons_.get(); }
+  // The channel window and the group display (null before create_panels).
+  brel_mw_channels *channels() const { return channels_.get(); }
 
  private:
   void OnPingTimer(wxTimerEvent &event);
@@ -206,6 +209,7 @@ class brel_mw : public brel_frame {
   wxBitmap frame_shown_;
   std::unique_ptr<brel_mw_buttons> buttons_;
   std::unique_ptr<brel_mw_commands> commands_;
+  std::unique_ptr<brel_mw_channels> channels_;
   brel_ansi_display *output_display_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();

@@ -3,6 +3,7 @@
 #include "app/brel_mw_automap.h"
 #include "automap/brel_automap_display.h"
 #include "app/brel_mw_buttons.h"
+#include "app/brel_mw_channels.h"
 #include "support/debug_log.h"
 #include "input/brel_input_window.h"
 #include "panels/brel_status_bar.h"
@@ -17,6 +18,7 @@ panel_preferred_sizes brel_mw::preferred_sizes() const {
     sizes.map_height = automap_->display()->panel_height();
   }
   if (buttons_) buttons_->preferred_sizes(sizes);
+  if (channels_) channels_->preferred_sizes(sizes);
   return sizes;
 }
 
@@ -26,12 +28,12 @@ void brel_mw::layout_panels() {
   GetClientSize(&width, &height);
   client_size_.effective_size(width, height);
   if (automap_) automap_->place();
+  if (channels_) channels_->place();
   last_layout_ = compute_panel_layout(width, height, settings_, login_state() == LOGIN_LOGGED_IN, preferred_sizes());
   if (buttons_) buttons_->place(last_layout_);
   place(panels_.direction_buttons, last_layout_.direction_buttons);
   place(panels_.hint_buttons, last_layout_.hint_buttons);
   place(panels_.automap, last_layout_.automap);
-  place(panels_.group_display, last_layout_.group_display);
   place(panels_.fkey_buttons, last_layout_.fkey_buttons);
   place(panels_.popup_buttons, last_layout_.popup_buttons);
   place(panels_.status_bar, last_layout_.status_bar, false);
@@ -39,7 +41,7 @@ void brel_mw::layout_panels() {
   if (panels_.status_display)
     panels_.status_display->set_parts({settings_.hpbar_enable, settings_.exp_display, settings_.enemy_hpbar_enable});
   place(panels_.status_display, last_layout_.status_display, false);
-  place(panels_.channel_window, last_layout_.channel_window);
+  if (channels_) channels_->apply_layout(last_layout_);
   place(main_display_, last_layout_.main_scrollback);
   rebuild_background(false);
   if (automap_) automap_->apply_layout(last_layout_);

@@ -5,6 +5,8 @@
 
 #include "app/brel_mw.h"
 #include "app/brel_mw_buttons.h"
+#include "app/brel_mw_channels.h"
+#include "panels/brel_channel_window.h"
 #include "panels/brel_popup_manager.h"
 #include "app/client_commands.h"
 #include "app/menu_help_texts.h"
@@ -57,6 +59,7 @@ void brel_mw_link::disconnected() {
   switch_history(0);
   window_.set_output_to_main();
   window_.reset_status_panels();
+  if (window_.channels()) window_.channels()->disconnected();
   if (window_.automap()) window_.automap()->reset();
   if (window_.buttons()) window_.buttons()->disconnected();
 }
@@ -81,10 +84,12 @@ void brel_mw_link::show_disconnected_controls() {
 
 void brel_mw_link::begin_chunk() {
   if (main_display()) main_display()->set_received_text(false);
+  if (window_.channels()) window_.channels()->begin_chunk();
 }
 
 void brel_mw_link::end_chunk() {
   if (main_display() && main_display()->get_received_text()) redraw_display(main_display());
+  if (window_.channels()) window_.channels()->end_chunk();
   brel_ansi_display *output = window_.current_output_display();
   if (output && output != main_display() && output->get_received_text()) {
     output->set_received_text(false);
@@ -93,9 +98,38 @@ void brel_mw_link::end_chunk() {
 }
 
 void brel_mw_link::display_text(const char *text, int length, bool channel_diversion) {
-  // Channel text goes to the current output until the channel window exists.
   brel_ansi_display *display = window_.current_output_display();
+  if (channel_diversion && window_.channels()) {
+    const channel_text_route route = window_.channels()->divert_text(text, length, true);
+    if (!route.to_main) return;
+    // Channel text shown besides goes to the main scrollback, never a popup.
+    if (route.to_channels) display = main_display();
+  }
   if (display) display->receive_text(text, length);
+}
+
+void brel_mw_link::divert_channel(const char *channel) {
+  if (window_.channels()) window_.channels()->channel_window().divert_channel(channel);
+}
+
+void brel_mw_link::clear_divert_channel() {
+  if (window_.channels()) window_.channels()->channel_window().clear_divert_channel();
+}
+
+bool brel_mw_link::channel_is_locked() {
+  return window_.channels() && !window_.channels()->channel_window().active_is_following();
+}
+
+void brel_mw_link::channel_follow() {
+  if (window_.channels()) window_.channels()->channel_window().active_follow_or_lock(true);
+}
+
+void brel_mw_link::channel_clear_selection() {
+  if (window_.channels()) window_.channels()->channel_window().active_clear_selection();
+}
+
+void brel_mw_link::clear_channels() {
+  if (window_.channels()) window_.channels()->clear_channels();
 }
 
 void brel_mw_link::set_masked() {

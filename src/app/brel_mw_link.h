@@ -38,6 +38,8 @@ class brel_mw_link : public brel_session_display,
   void set_title(const char *title) override;
   void apply_fonts() override;
   void logged_in() override;
+  void divert_channel(const char *channel) override;
+  void clear_divert_channel() override;
   bool divert_popup(const char *name, bool keep_contents) override;
   void end_popup_diversion(bool appended) override;
 
@@ -77,10 +79,10 @@ class brel_mw_link : public brel_session_display,
   void main_scroll_down(int lines) override;
   bool main_has_selection() override;
   void main_clear_selection() override;
-  bool channel_is_locked() override { return false; }
-  void channel_follow() override {}
-  void channel_clear_selection() override {}
-  void clear_channels() override {}
+  bool channel_is_locked() override;
+  void channel_follow() override;
+  void channel_clear_selection() override;
+  void clear_channels() override;
   void show_keyboard_shortcuts() override;
   void show_about() override;
   void bigger_font() override;

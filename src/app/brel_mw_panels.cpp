@@ -14,6 +14,10 @@
 #include "app/brel_mw_automap.h"
 #include "automap/brel_automap_display.h"
 #include "app/brel_mw_buttons.h"
+#include "app/brel_mw_channels.h"
+#include "app/brel_mw_link.h"
+#include "panels/brel_channel_window.h"
+#include "panels/brel_group_display.h"
 #include "app/brel_mw_panels.h"
 #include "panels/brel_status_bar.h"
 #include "panels/brel_status_display.h"
@@ -37,6 +41,8 @@ void brel_mw::create_panels() {
   panels_.automap = automap_->display();
   buttons_ = std::make_unique<brel_mw_buttons>(*this, *session_);
   buttons_->label_buttons();
+  channels_ = std::make_unique<brel_mw_channels>(*this, *session_, *buttons_, link_.get());
+  panels_.group_display = &channels_->group_display();
 }
 
 void brel_mw::create_status_panels() {

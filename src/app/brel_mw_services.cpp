@@ -4,6 +4,7 @@
 
 #include "app/brel_mw.h"
 #include "app/brel_mw_buttons.h"
+#include "app/brel_mw_channels.h"
 #include "app/brel_mw_link.h"
 #include "panels/brel_popup_manager.h"
 #include "support/debug_log.h"
@@ -58,6 +59,7 @@ void brel_mw::apply_main_font() {
   // The character config always holds the font in use.
   if (font) SConfig::instance().store_main_font(brel_font_write_description(font->description()).c_str(),
                                                 font->point_size());
+  if (channels_) channels_->main_font_changed();
   layout_panels();
   Refresh(false);
 }
@@ -70,6 +72,7 @@ void brel_mw::apply_panel_fonts() {
   if (brel_font *font = get_button_font())
     SConfig::instance().store_button_font(brel_font_write_description(font->description()).c_str(),
                                           font->point_size());
+  if (channels_) channels_->panel_font_changed();
   Refresh(false);
 }
 
@@ -78,6 +81,7 @@ void brel_mw::apply_theme(bool rebuild) {
   refresh_settings();
   rebuild_background(rebuild);
   if (buttons_) buttons_->theme_changed();
+  if (channels_) channels_->theme_changed();
   layout_panels();
   Refresh(false);
 }

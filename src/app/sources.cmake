@@ -28,6 +28,7 @@ list(APPEND SKIFF_GUI_SOURCES
   src/app/brel_mw_leave.cpp
   src/app/brel_mw_background.cpp
   src/app/brel_mw_automap.cpp
+  src/app/brel_mw_channels.cpp
   src/app/brel_automap_frame.cpp
   src/app/brel_mw_commands.cpp
 )

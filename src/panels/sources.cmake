@@ -42,3 +42,20 @@ list(APPEND SKIFF_GUI_SOURCES
   src/panels/brel_status_bar.cpp
   src/panels/brel_sky_bar.cpp
 )
+# Group display.
+list(APPEND SKIFF_CORE_SOURCES
+  src/panels/brel_group_display_model.cpp
+  src/panels/brel_group_display_paint.cpp
+)
+# Channel window.
+list(APPEND SKIFF_CORE_SOURCES
+  src/panels/channel_window_model.cpp
+  src/panels/channel_window_layout.cpp
+  src/panels/channel_pictures.cpp
+)
+list(APPEND SKIFF_GUI_SOURCES
+  src/panels/brel_group_display.cpp
+  src/panels/brel_channel_buttons.cpp
+  src/panels/brel_channel_display.cpp
+  src/panels/brel_channel_window.cpp
+)

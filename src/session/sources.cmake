@@ -6,5 +6,6 @@ list(APPEND SKIFF_CORE_SOURCES
   src/session/event_record.cpp
   src/session/dirs_record.cpp
   src/session/diversion_records.cpp
+  src/session/channel_records.cpp
   src/session/uuid_record.cpp
 )

@@ -11,3 +11,5 @@ skiff_add_test(status_panels_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/panels/status_bar_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/panels/sky_bar_test.cpp)
 skiff_add_test(status_panels_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/status_panels_gui_test.cpp)
+skiff_add_test(group_display_test SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/group_display_test.cpp)
+skiff_add_test(channel_window_test SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/channel_window_test.cpp)
