@@ -30,6 +30,9 @@ set(SKIFF_E2E_TESTS
   test_menus.MenusTest.test_bigger_font_makes_the_text_larger
   test_menus.MenusTest.test_about_shows_the_versions_and_asks_the_server_for_its_own
   test_menus.MenusTest.test_config_record_hides_and_shows_a_panel_and_the_character_keeps_it
+  test_channels.ChannelsTest.test_gossip_shows_in_its_tab_and_all_but_not_the_main_scrollback
+  test_channels.ChannelsTest.test_cclear_during_a_diversion_leaves_later_game_text_visible
+  test_channels.ChannelsTest.test_group_record_shows_member_bars
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

@@ -18,4 +18,5 @@ set(SKIFF_FUZZ_TARGETS
   automap_map
   status_records
   config_record
+  group_channel
 )

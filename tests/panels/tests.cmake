@@ -13,3 +13,4 @@ skiff_add_test(status_panels_test SOURCES
 skiff_add_test(status_panels_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/status_panels_gui_test.cpp)
 skiff_add_test(group_display_test SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/group_display_test.cpp)
 skiff_add_test(channel_window_test SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/channel_window_test.cpp)
+skiff_add_test(channel_window_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/panels/channel_window_gui_test.cpp)
