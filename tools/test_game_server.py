@@ -4,6 +4,7 @@
 Usage:
   test_game_server.py --cert server.pem --key server.key --script steps.json \
       [--port 0] [--port-file FILE] [--record FILE] [--plain] [--silent] [--linger 30]
+      [--tls-max 1.1] [--rcvbuf BYTES] [--mss BYTES]
 
 Certificates come from tools/make_test_certs.sh. The server listens on 127.0.0.1,
 prints "PORT <n>" on stdout and, with --port-file, writes the port number to
@@ -14,6 +15,11 @@ line, flushed at once). Progress and failures go to stderr.
 --silent listens but never accepts: a client's TCP connect completes in the
 backlog and then nothing answers (for handshake time limits).
 --plain speaks plain TCP instead of TLS.
+--tls-max 1.1 speaks TLS 1.1 at most (and allows it, whatever the system's
+security level), for clients that must refuse old versions.
+--rcvbuf BYTES and --mss BYTES make the receive buffer and the segment size
+of accepted connections small, so a "stall" soon leaves the client's data
+waiting on its side (the client's kernel sizes its send buffer by segments).
 
 The script is a JSON list of steps, run in order on the current connection.
 The first connection is accepted before the first step. A connection whose TLS
@@ -46,6 +52,7 @@ import ssl
 import struct
 import sys
 import time
+import warnings
 
 
 def log(text):
@@ -221,6 +228,9 @@ def main():
     parser.add_argument("--plain", action="store_true")
     parser.add_argument("--silent", action="store_true")
     parser.add_argument("--linger", type=float, default=30)
+    parser.add_argument("--tls-max", choices=["1.1"])
+    parser.add_argument("--rcvbuf", type=int)
+    parser.add_argument("--mss", type=int)
     args = parser.parse_args()
 
     steps = []
@@ -231,9 +241,20 @@ def main():
     if not args.plain and not args.silent:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)
+        if args.tls_max:
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", DeprecationWarning)
+                context.set_ciphers("DEFAULT:@SECLEVEL=0")
+                context.minimum_version = ssl.TLSVersion.TLSv1
+                context.maximum_version = ssl.TLSVersion.TLSv1_1
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    if args.rcvbuf:
+        # Set before listening, so accepted connections start with it.
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, args.rcvbuf)
+    if args.mss:
+        listener.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, args.mss)
     listener.bind(("127.0.0.1", args.port))
     listener.listen(1 if args.silent else 8)
     port = listener.getsockname()[1]

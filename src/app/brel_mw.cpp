@@ -19,6 +19,7 @@
 #include "text/brel_embedded_window.h"
 #include "text/brel_main_window.h"
 #include "app/brel_menu_bar.h"
+#include "support/config_directory.h"
 #include "support/debug_log.h"
 #include "app/menu_table.h"
 #include "app/mw_settings_source.h"
@@ -117,6 +118,9 @@ brel_mw::brel_mw(const wxString &title, const wxPoint &position, const wxSize &s
   // The current config's fonts reach every panel (and are stored back in it).
   if (SConfig::instance().current()) SConfig::instance().apply_font();
   start_audio_at_startup();
+  // Told once, on the first tick: the game plays on, but nothing will be kept.
+  const std::string settings_warning = config_directory_warning();
+  if (!settings_warning.empty()) queue_client_message(settings_warning.c_str());
 
   construction_done = true;
   tick_timer_.Start(brel_tick_ms);

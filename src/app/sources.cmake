@@ -34,6 +34,6 @@ list(APPEND SKIFF_GUI_SOURCES
 )
 list(APPEND SKIFF_CORE_SOURCES src/app/client_commands.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/mw_settings_source.cpp)
-list(APPEND SKIFF_CORE_SOURCES src/app/version_option.cpp)
+list(APPEND SKIFF_CORE_SOURCES src/app/command_line_options.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/audio_startup.cpp)
 list(APPEND SKIFF_CORE_SOURCES src/app/menu_commands.cpp src/app/menu_help_texts.cpp src/app/config_commands.cpp)

@@ -161,6 +161,14 @@ system_config_values &system_config() { return values(); }
 
 void reset_system_config_for_tests() { values() = system_config_values(); }
 
+// The id is sent inside the identification line: a blank would split it into
+// words, a line feed into two lines.
+bool installation_id_is_acceptable(const char *text) {
+  for (const unsigned char *c = (const unsigned char *)text; *c; c++)
+    if (*c <= ' ' || *c >= 127) return false;
+  return true;
+}
+
 void create_default_uuid() {
   static const char hex[] = "0123456789abcdef";
   char id[33] = "DFLT";
@@ -176,6 +184,10 @@ void set_uuid(const char *text) {
     create_default_uuid();
     return;
   }
+  if (!installation_id_is_acceptable(text)) {
+    if (get_debug_level() > 0) debug_print("Warning in set_uuid(), refused an id holding a blank or control character.\n");
+    return;
+  }
   system_config_values &v = values();
   safe_strcpy(v.installation_id, text, system_config_values::uuid_capacity);
   if (get_debug_level() > 2) debug_print("Changed uuid to '%s'.\n", v.installation_id);
@@ -188,8 +200,14 @@ void load_system_registry_config(settings_store &store) {
   system_config_values &v = values();
   if (get_debug_level() > 2) debug_print("load_system_registry_config()\n");
   std::string uuid;
-  if (store.read_text("uuid", &uuid) && !uuid.empty()) {
-    snprintf(v.installation_id, sizeof v.installation_id, "%.32s", uuid.c_str());
+  if (store.read_text("uuid", &uuid) && !uuid.empty() && !installation_id_is_acceptable(uuid.c_str())) {
+    if (get_debug_level() > 0)
+      debug_print("Warning in load_system_registry_config(), refused a stored id holding a blank or control character.\n");
+    uuid.clear();
+  }
+  if (!uuid.empty()) {
+    // The same length as set_uuid keeps, so the id the server gave survives a restart.
+    snprintf(v.installation_id, sizeof v.installation_id, "%.33s", uuid.c_str());
     if (get_debug_level() > 2) debug_print("load_system_registry_config() - loaded uuid '%s'.\n", v.installation_id);
     config_read_int(&store, "main", "uuid_create_time", &v.uuid_create_time);
   } else {

@@ -29,6 +29,10 @@ void load_system_config();
 void save_system_config();
 void load_system_registry_config(settings_store &store);
 void create_default_uuid();
+// Printable characters without blanks only (33 to 126); set_uuid and the load
+// refuse any other id with a warning.
+bool installation_id_is_acceptable(const char *text);
+// At most 33 characters are kept, on set and on load alike.
 void set_uuid(const char *text);
 
 // The file half; the character configs come from and go to the store of SConfig.

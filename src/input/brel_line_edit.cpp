@@ -9,6 +9,12 @@ wxBEGIN_EVENT_TABLE(brel_line_edit, wxTextCtrl)
   EVT_KILL_FOCUS(brel_line_edit::on_kill_focus)
   EVT_MOUSEWHEEL(brel_line_edit::on_mouse_wheel)
   EVT_TEXT_PASTE(wxID_ANY, brel_line_edit::pasteEvent)
+  EVT_TEXT_COPY(wxID_ANY, brel_line_edit::on_copy_or_cut)
+  EVT_TEXT_CUT(wxID_ANY, brel_line_edit::on_copy_or_cut)
+  EVT_LEFT_DOWN(brel_line_edit::on_selecting_mouse)
+  EVT_LEFT_DCLICK(brel_line_edit::on_selecting_mouse)
+  EVT_MOTION(brel_line_edit::on_selecting_mouse)
+  EVT_LEFT_UP(brel_line_edit::on_left_up)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -112,6 +118,28 @@ void brel_line_edit::on_mouse_wheel(wxMouseEvent &event) {
 }
 
 void brel_line_edit::pasteEvent(wxClipboardTextEvent &) { logic_.paste_event(); }
+
+// The control's own copy and cut (Ctrl+Insert, Shift+Delete, its context menu)
+// are refused in password mode: not skipping the event stops them.
+void brel_line_edit::on_copy_or_cut(wxClipboardTextEvent &event) {
+  if (logic_.is_unmasked()) event.Skip();
+}
+
+// In password mode the mouse only gives the focus: a selection would show the
+// password and put it on the primary selection.
+void brel_line_edit::on_selecting_mouse(wxMouseEvent &event) {
+  if (logic_.is_unmasked() || (event.Moving())) {
+    event.Skip();
+    return;
+  }
+  if (event.LeftDown() || event.LeftDClick()) SetFocus();
+}
+
+// A selection the control made on its own (a triple click) goes at once.
+void brel_line_edit::on_left_up(wxMouseEvent &event) {
+  if (!logic_.is_unmasked()) logic_.drop_selection();
+  event.Skip();
+}
 
 void brel_line_edit::set_font(const wxFont &font) {
   logic_.restore_colors();

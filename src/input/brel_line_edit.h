@@ -50,6 +50,9 @@ class brel_line_edit : public wxTextCtrl, public line_edit_control {
   void on_kill_focus(wxFocusEvent &event);
   void on_mouse_wheel(wxMouseEvent &event);
   void pasteEvent(wxClipboardTextEvent &event);
+  void on_copy_or_cut(wxClipboardTextEvent &event);
+  void on_selecting_mouse(wxMouseEvent &event);
+  void on_left_up(wxMouseEvent &event);
 
   input_line_logic logic_;
 

@@ -50,7 +50,26 @@ bool input_line_logic::on_key_down(const key_press &press) {
   key_down_pending_ = true;
   last_key_ctrl_ = press.ctrl;
   last_key_ = press.code;
-  return perform(decide_key_action(press, context));
+  const bool to_control = perform(decide_key_action(press, context));
+  // A password is never selected: a selection would show it and reach the clipboard.
+  if (to_control && masked_ && extends_selection(press)) return false;
+  return to_control;
+}
+
+bool input_line_logic::extends_selection(const key_press &press) {
+  if (press.ctrl && (press.code == 'A' || press.code == '/')) return true;
+  if (!press.shift) return false;
+  switch (press.code) {
+    case key_left: case key_right: case key_up: case key_down:
+    case key_home: case key_end: case key_page_up: case key_page_down: return true;
+    default: return false;
+  }
+}
+
+void input_line_logic::drop_selection() {
+  long from = 0, to = 0;
+  control_.get_selection(&from, &to);
+  if (from != to) control_.set_caret(control_.get_caret());
 }
 
 void input_line_logic::follow_if_locked() {
@@ -139,7 +158,7 @@ void input_line_logic::copy_selection() {
   long from = 0, to = 0;
   control_.get_selection(&from, &to);
   long caret = control_.get_caret();
-  control_.set_clipboard_text(utf8_slice(control_.get_text(), from, to));
+  if (!masked_) control_.set_clipboard_text(utf8_slice(control_.get_text(), from, to));
   control_.set_caret(caret);
 }
 
@@ -243,6 +262,7 @@ void input_line_logic::paste_event() {
 
 void input_line_logic::set_masked() {
   masked_ = true;
+  drop_selection();
   restore_colors();
 }
 

@@ -37,6 +37,9 @@ class input_line_logic {
   void set_masked();
   void set_unmasked();
   bool is_unmasked() const { return !masked_; }
+  // Keeps the caret where it is and selects nothing (a password must never be
+  // selected: the toolkit calls it after mouse selection in password mode).
+  void drop_selection();
   // The colours of the current mode (black on black while masked).
   void restore_colors() { control_.set_masked_colors(masked_); }
 
@@ -44,6 +47,8 @@ class input_line_logic {
 
  private:
   key_context make_context(const key_press &press);
+  // Keys with which the edit control would select text.
+  static bool extends_selection(const key_press &press);
   // Runs a decision; true when the key goes on to the control.
   bool perform(const key_decision &decision);
   void copy_selection();

@@ -9,6 +9,7 @@
 
 #include "support/debug_log.h"
 #include "net/brel_connection_observer.h"
+#include "net/connect_failure.h"
 #include "net/server_settings.h"
 #include "support/string_helpers.h"
 
@@ -48,9 +49,12 @@ void brel_game_connection::append_outgoing_string(const char *text) {
   if (text) outgoing_.append(text, (int)strlen(text));
 }
 
+// A line goes in whole with its line feed or not at all: a cut line would run
+// into the next command and reach the server as one line.
 void brel_game_connection::send_raw_line(const char *text) {
-  append_outgoing_string(text);
-  append_outgoing_string("\n");
+  std::string line = text ? text : "";
+  line += '\n';
+  outgoing_.append_whole(line.data(), (int)line.size());
 }
 
 void brel_game_connection::reset_connection_state() {
@@ -82,8 +86,9 @@ void brel_game_connection::advance_connect() {
     if (found == 0) return;
     if (found < 0) {
       phase_ = connect_phase::idle;
-      drop_connection("Unable to look up address for game server.");
-      observer_.redraw_main();
+      connect_failure failure;
+      failure.stage = connect_stage::lookup;
+      report_connect_failure("Unable to look up address for game server.", failure);
       return;
     }
     if (get_debug_level() > 1)
@@ -94,7 +99,7 @@ void brel_game_connection::advance_connect() {
     connect_deadline_ms_ = clock_() + connect_timeout_ms;
     handshake_deadline_ms_ = 0;
     if (socket_.start_nonblocking_connect(address, connect_port_) == -1) {
-      connect_failed();
+      connect_failed(connect_stage::tcp_connect, false);
       return;
     }
   }
@@ -105,27 +110,46 @@ void brel_game_connection::advance_connect() {
     return;
   }
   if (state & TCP_STATE_CLOSED) {
-    connect_failed();
+    connect_failed(handshake_deadline_ms_ ? connect_stage::handshake : connect_stage::tcp_connect, false);
     return;
   }
   const int64_t now = clock_();
   if (state & TCP_STATE_HANDSHAKING) {
+    // A refused certificate or a broken handshake ends the attempt at once.
+    if (socket_.handshake_failed()) {
+      connect_failed(connect_stage::handshake, false);
+      return;
+    }
     // The handshake has its own limit, counted from its start.
-    if (handshake_deadline_ms_ == 0)
-      handshake_deadline_ms_ = now + (handshake_timeout_ms_ > 0 ? handshake_timeout_ms_
-                                                               : brel_tcp_socket::default_handshake_timeout_ms);
+    if (handshake_deadline_ms_ == 0) handshake_deadline_ms_ = now + handshake_limit_ms();
     if (now < handshake_deadline_ms_) return;
     debug_report("Warning in brel_tcp_socket::ssl_try_connect(), handshake timed out.", DEBUG_CAT_WARN80);
-    connect_failed();
+    connect_failed(connect_stage::handshake, true);
   } else if (now >= connect_deadline_ms_) {
-    connect_failed();
+    connect_failed(connect_stage::tcp_connect, true);
   }
 }
 
-void brel_game_connection::connect_failed() {
+int brel_game_connection::handshake_limit_ms() const {
+  return handshake_timeout_ms_ > 0 ? handshake_timeout_ms_ : brel_tcp_socket::default_handshake_timeout_ms;
+}
+
+void brel_game_connection::connect_failed(connect_stage stage, bool timed_out) {
   phase_ = connect_phase::idle;
+  connect_failure failure;
+  failure.stage = stage;
+  failure.timed_out = timed_out;
+  failure.limit_ms = stage == connect_stage::handshake ? handshake_limit_ms() : connect_timeout_ms;
+  failure.socket_error = socket_.last_error();
+  failure.certificate_error = socket_.certificate_error();
   socket_.close();
-  drop_connection("Unable to connect to server.");
+  report_connect_failure("Unable to connect to server.", failure);
+}
+
+void brel_game_connection::report_connect_failure(const char *message, const connect_failure &failure) {
+  const std::string cause = connect_failure_line(connect_host_, connect_port_, failure);
+  debug_reportf(DEBUG_CAT_WARN80, "brel_mw::socket_connect() failed: %s %s", message, cause.c_str());
+  drop_connection(message, cause.c_str());
   observer_.redraw_main();
 }
 
@@ -139,11 +163,15 @@ void brel_game_connection::connect_established() {
   observer_.connected();
 }
 
-void brel_game_connection::print_disconnect_message(const char *message) {
+void brel_game_connection::print_disconnect_message(const char *message, const char *cause) {
   const int plain = observer_t::normal_attributes, white = observer_t::normal_white;
   const int bright = observer_t::bright_attributes, yellow = observer_t::bright_yellow;
   observer_.client_text("\n\n", plain, white);
   observer_.client_text(message, plain, white);
+  if (cause) {
+    observer_.client_text("\n", plain, white);
+    observer_.client_text(cause, plain, white);
+  }
   observer_.client_text("\n\n", plain, white);
   observer_.client_text("To log in again, type '", plain, white);
   observer_.client_text("connect", bright, yellow);
@@ -154,7 +182,7 @@ void brel_game_connection::print_disconnect_message(const char *message) {
   observer_.redraw_main();
 }
 
-void brel_game_connection::drop_connection(const char *message) {
+void brel_game_connection::drop_connection(const char *message, const char *cause) {
   // The loss is reported here, whoever drops: the next tick must not report it again.
   was_connected_ = false;
   phase_ = connect_phase::idle;
@@ -163,7 +191,7 @@ void brel_game_connection::drop_connection(const char *message) {
   reset_connection_state();
   login_state_ = LOGIN_NONE;
   observer_.disconnected();
-  print_disconnect_message(message);
+  print_disconnect_message(message, cause);
   observer_.show_disconnected_controls();
 }
 

@@ -12,6 +12,7 @@
 #include "net/login_state.h"
 #include "net/brel_tcp_socket.h"
 #include "net/host_lookup.h"
+#include "net/connect_failure.h"
 
 class brel_connection_observer;
 
@@ -45,7 +46,8 @@ class brel_game_connection {
   int socket_connect(int port);
   // True from socket_connect until the connection is up or has failed.
   bool is_connecting() const { return phase_ != connect_phase::idle; }
-  void drop_connection(const char *message);
+  // cause: one more line under the message, naming why (or null).
+  void drop_connection(const char *message, const char *cause = nullptr);
   // Once per timer tick: connects on the first call, then moves bytes.
   void socket_handler();
   // True when the last socket_handler stopped reading because its time was
@@ -74,9 +76,11 @@ class brel_game_connection {
   enum class connect_phase { idle, looking_up, connecting };
 
   void advance_connect();
-  void connect_failed();
+  void connect_failed(connect_stage stage, bool timed_out);
+  void report_connect_failure(const char *message, const connect_failure &failure);
+  int handshake_limit_ms() const;
   void connect_established();
-  void print_disconnect_message(const char *message);
+  void print_disconnect_message(const char *message, const char *cause);
   bool read_available();
   void write_buffered();
 

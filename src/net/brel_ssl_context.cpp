@@ -53,6 +53,9 @@ int init_ssl() {
   SSL_CTX_set_options(context, SSL_OP_NO_SSLv2);
   if ((SSL_CTX_get_options(context) & SSL_OP_NO_SSLv2) != SSL_OP_NO_SSLv2)
     return init_failed(context, "Error in init_ssl(), unable to set SSL options to disable SSLv2.");
+  // Nothing older than TLS 1.2, whatever the system's configuration allows.
+  if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1)
+    return init_failed(context, "Error in init_ssl(), unable to set TLS 1.2 as the lowest version.");
   if (SSL_CTX_set_cipher_list(context, brel_ssl_cipher_list) != 1)
     return init_failed(context, "Error in init_ssl(), unable to set cipher suite?");
   set_up_verification(context);

@@ -4,8 +4,8 @@
 
 struct ssl_ctx_st;
 
-// Sets up the context: error texts, library, version-flexible method without
-// SSL version 2, the cipher list, and server verification against the system's
+// Sets up the context: error texts, library, version-flexible method with TLS
+// 1.2 as the lowest version, the cipher list, and server verification against the system's
 // trust store plus the extra anchor of game_server_ca_file(). 1 on success, 0 on
 // failure (logged). Calling it again replaces the context.
 int init_ssl();

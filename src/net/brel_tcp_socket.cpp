@@ -185,7 +185,13 @@ int brel_tcp_socket::advance_connect() {
     last_error_ = SOCKERR_IS_CONNECTED;
     return -1;
   }
-  if (state_ & TCP_STATE_HANDSHAKING) return ssl_retry_connect();
+  if (state_ & TCP_STATE_HANDSHAKING) {
+    if (handshake_failed_) {
+      last_error_ = SOCKERR_RESET;
+      return -1;
+    }
+    return ssl_retry_connect();
+  }
   if (state_ & TCP_STATE_CLOSED) {
     last_error_ = SOCKERR_NOT_CONNECTED;
     return -1;
@@ -209,6 +215,8 @@ int brel_tcp_socket::ssl_try_connect(bool blocking) {
     return 1;
   }
   const char *problem = nullptr;
+  handshake_failed_ = false;
+  certificate_error_ = 0;
   if (state_ != TCP_STATE_CONNECTING) {
     problem = "Error in brel_tcp_socket::ssl_try_connect(), socket not in connecting state.";
   } else {
@@ -281,7 +289,9 @@ int brel_tcp_socket::ssl_retry_connect() {
   int kind = SSL_get_error(ssl_, result);
   last_ssl_error_ = kind;
   if (kind == SSL_ERROR_WANT_READ || kind == SSL_ERROR_WANT_WRITE) return 0;
+  handshake_failed_ = true;
   long verified = SSL_get_verify_result(ssl_);
+  if (verified != X509_V_OK) certificate_error_ = verified;
   if (verified != X509_V_OK)
     debug_reportf(DEBUG_CAT_WARN80, "Warning in brel_tcp_socket::ssl_retry_connect(), server certificate refused: %s.",
                   X509_verify_cert_error_string(verified));

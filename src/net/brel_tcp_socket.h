@@ -60,6 +60,12 @@ class brel_tcp_socket {
 
   int read_status() const { return read_status_; }
   int last_error() const { return last_error_; }
+  // Set when the handshake failed for good (the state stays handshaking until
+  // the owner closes); cleared when a handshake starts.
+  bool handshake_failed() const { return handshake_failed_; }
+  // Why the server's certificate was refused (an X509_V_ERR_* code) when the
+  // last handshake failed on it; 0 otherwise.
+  long certificate_error() const { return certificate_error_; }
   int handle() const { return socket_.handle(); }
 
  private:
@@ -78,6 +84,8 @@ class brel_tcp_socket {
   int read_status_;
   int last_error_;
   int last_ssl_error_;
+  bool handshake_failed_ = false;
+  long certificate_error_ = 0;
   std::string peer_name_;
   int handshake_timeout_ms_;
 };

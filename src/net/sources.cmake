@@ -14,4 +14,5 @@ list(APPEND SKIFF_CORE_SOURCES
   src/net/brel_game_connection.cpp
   src/net/host_lookup.cpp
   src/net/server_settings.cpp
+  src/net/connect_failure.cpp
 )

@@ -40,14 +40,14 @@ std::string brel_browser_address(const char *address) {
 int brel_http_fork(const char *address) {
   debug_reportf(DEBUG_CAT_NOTE, "brel_http_fork() - '%s'.", address ? address : "(null)");
   std::string url = brel_browser_address(address);
-  if (url.empty()) return 1;
+  if (url.empty()) return 0;
   const char *browser = getenv("SKIFF_BROWSER");
   if (!browser || !*browser) browser = "xdg-open";
   char *argv[] = {(char *)browser, url.data(), nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, browser, nullptr, nullptr, argv, environ) != 0) {
     debug_reportf(DEBUG_CAT_ERROR, "Error in brel_http_fork(), unable to start '%s'.", browser);
-    return 1;
+    return 0;
   }
   // The launcher returns quickly; a helper thread collects its exit status.
   brel_thread_create("browser reaper", reap_child, (void *)(intptr_t)pid);

@@ -9,5 +9,6 @@ std::string brel_browser_address(const char *address);
 
 // Opens the address in the default browser (xdg-open, or the program named by
 // SKIFF_BROWSER), passing it as one argument and never through a shell.
-// Any other scheme is not opened. Always returns 1.
+// 1 when the launcher started; 0 when it could not be started or the scheme
+// is not http or https (nothing is opened then).
 int brel_http_fork(const char *address);

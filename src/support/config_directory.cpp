@@ -9,6 +9,8 @@
 namespace {
 // Empty until set up (or when the directory could not be made).
 std::string config_directory;
+// The directory set-up tried and could not make or write; empty otherwise.
+std::string unwritable_directory;
 }  // namespace
 
 int brel_client_set_up_config_directory(const char *base_name) {
@@ -39,6 +41,7 @@ int brel_client_set_up_config_directory(const char *base_name) {
                   "Warning in brel_client_set_up_config_directory(), unable to create '%s' directory in %%APPDATA%%?",
                   base_name);
   config_directory = ok ? path : std::string();
+  unwritable_directory = ok ? std::string() : path;
   debug_reportf(DEBUG_CAT_NOTE, "brel_client_set_up_config_directory() - got final config directory '%s'",
                 ok ? config_directory.c_str() : "(null)");
   return 1;
@@ -46,4 +49,12 @@ int brel_client_set_up_config_directory(const char *base_name) {
 
 const char *get_config_directory() { return config_directory.empty() ? nullptr : config_directory.c_str(); }
 
-void reset_config_directory_for_tests() { config_directory.clear(); }
+std::string config_directory_warning() {
+  if (unwritable_directory.empty()) return "";
+  return "\nThe settings directory " + unwritable_directory + " cannot be written: settings will not be saved.\n";
+}
+
+void reset_config_directory_for_tests() {
+  config_directory.clear();
+  unwritable_directory.clear();
+}

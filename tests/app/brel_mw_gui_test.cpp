@@ -21,6 +21,7 @@
 #include "input/brel_line_edit.h"
 #include "session/brel_game_session.h"
 #include "text/brel_main_window.h"
+#include "support/config_directory.h"
 #include "support/test_env.h"
 
 namespace {
@@ -42,6 +43,9 @@ class MainWindow : public testing::Test {
     // Every test starts from an empty store and no pending focus return.
     SConfig::instance().reset_for_tests();
     clear_focus_restore_request();
+    create_window();
+  }
+  void create_window() {
     mw = new brel_mw("Vellmoor", wxDefaultPosition, wxSize(984, 728));
     mw->Show(true);
     // Client messages are checked in the window's own log, not on the scrollback.
@@ -283,6 +287,33 @@ TEST_F(MainWindow, DeferredAddressGoesToTheBrowserAsOneArgument) {
   EXPECT_EQ(skiff_test::read_file(record), "http://vellmoor.invalid/maps?area=north&page=2|");
   mw->tick();
   EXPECT_EQ(mw->message_log().text(), "");  // no apology
+}
+
+TEST_F(MainWindow, LauncherThatCannotStartBringsTheApology) {
+  const std::string missing = skiff_test::make_temp_dir("browser") + "/no-such-browser";
+  setenv("SKIFF_BROWSER", missing.c_str(), 1);
+  const int opened = mw->open_browser("http://vellmoor.invalid/help");
+  unsetenv("SKIFF_BROWSER");
+  EXPECT_EQ(opened, 0);
+  mw->tick();
+  EXPECT_EQ(mw->message_log().text(),
+            "\n\n\nSorry, but I can't seem open your browser.\nhttp://vellmoor.invalid/help\n\n");
+}
+
+TEST_F(MainWindow, UnwritableSettingsDirectoryIsToldOnce) {
+  const std::string blocked = skiff_test::make_temp_dir("blocked");
+  skiff_test::write_file(blocked + "/Vellmoor", "a file, not a directory");
+  const std::string saved = getenv("XDG_CONFIG_HOME");
+  setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
+  brel_client_set_up_config_directory("Vellmoor");
+  setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  mw->Destroy();
+  process_pending_events();
+  create_window();
+  reset_config_directory_for_tests();
+  for (int i = 0; i < 3; i++) mw->tick();
+  EXPECT_EQ(mw->message_log().text(),
+            "\n\nThe settings directory " + blocked + "/Vellmoor cannot be written: settings will not be saved.\n");
 }
 
 class counting_animation : public brel_animated {

@@ -49,7 +49,7 @@ class SystemConfig : public testing::Test {
 TEST_F(SystemConfig, CurrentStoreKeepsUuidAndRunsNoMigration) {
   seed_store({{"uuid", "abcdefabcdefabcdefabcdefabcdefab99"}, {"main_voting_reminders", "1"}}, 1);
   load_system_config();
-  EXPECT_STREQ(system_config().installation_id, "abcdefabcdefabcdefabcdefabcdefab");
+  EXPECT_STREQ(system_config().installation_id, "abcdefabcdefabcdefabcdefabcdefab9");
   EXPECT_EQ(system_config().voting_reminders, 0);
   EXPECT_TRUE(store_has("main_voting_reminders"));
 }
@@ -127,6 +127,34 @@ TEST_F(SystemConfig, UuidRecords) {
   set_uuid("");
   EXPECT_EQ(strncmp(system_config().installation_id, "DFLT", 4), 0);
   EXPECT_FALSE(file_exists(dir + "/vellmoor.cfg"));
+}
+
+// The id the server gives is the id sent after the next start, whatever its length.
+TEST_F(SystemConfig, ServerIdOf33CharactersSurvivesARestart) {
+  const std::string id = "S23456789012345678901234567890123";
+  set_uuid(id.c_str());
+  reset_system_config_for_tests();
+  load_system_config();
+  EXPECT_EQ(std::string(system_config().installation_id), id);
+}
+
+// A blank or a control character would split the identification line.
+TEST_F(SystemConfig, IdsWithBlanksOrControlCharactersAreRefused) {
+  std::string log = skiff_test::capture_debug_log();
+  set_uuid("GOODID");
+  for (const char *bad : {"BAD\nID", "BAD ID", "BAD\tID", "BAD\rID", "BAD\x7fID", "BAD\xe9ID"}) {
+    set_uuid(bad);
+    EXPECT_STREQ(system_config().installation_id, "GOODID") << bad;
+  }
+  brel_client_debug_logfile_close();
+  EXPECT_NE(read_file(log).find("Warning in set_uuid(), refused an id holding a blank or control character.\n"),
+            std::string::npos);
+
+  // One stored by an older client is replaced by a fresh id on load.
+  seed_store({{"uuid", "OLD\nID"}}, 1);
+  reset_system_config_for_tests();
+  load_system_config();
+  EXPECT_EQ(strncmp(system_config().installation_id, "DFLT", 4), 0);
 }
 
 TEST_F(SystemConfig, IntegerEntriesMustBeWholeNumbers) {

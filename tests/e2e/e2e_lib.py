@@ -85,9 +85,21 @@ class Session:
                         ASAN_OPTIONS="detect_leaks=0")
         self.env.update(env or {})
         self.client_log = open(os.path.join(self.root, "client.log"), "w")
-        self.client = subprocess.Popen([SKIFF, *client_args], env=self.env, stdout=self.client_log,
+        self.client_args = client_args
+        self.client = None
+        self.start_client()
+
+    def start_client(self):
+        self.client = subprocess.Popen([SKIFF, *self.client_args], env=self.env, stdout=self.client_log,
                                        stderr=subprocess.STDOUT)
         self.window = None
+
+    def restart_client(self):
+        """Ends the client at once (as a crash or a power cut would) and starts it again
+        in the same home: only what it saved before survives."""
+        self.client.send_signal(signal.SIGKILL)
+        self.client.wait()
+        self.start_client()
 
     # --- what the server saw ---
     def received(self):

@@ -1,7 +1,10 @@
 """Connecting never freezes the window: against a server that accepts TCP and
 never answers the TLS handshake, typed text shows in the input line at once,
-and the handshake's limit still ends the attempt."""
+and the handshake's limit still ends the attempt. A refused connection says
+why, in plain words, and sends nothing."""
 
+import re
+import socket
 import subprocess
 import time
 import unittest
@@ -43,6 +46,40 @@ class ConnectTest(E2ETest):
         # The attempt still ends at the handshake's limit.
         self.assertTrue(wait_until(lambda: "handshake timed out" in session.debug_log(), 15),
                         session.debug_log())
+
+    def test_refused_connections_say_why_and_send_nothing(self):
+        # The line under the message goes to the scrollback and, in the same words,
+        # to the debug log, where the test reads it.
+        # (certificate, test server options, port to use instead of the server's, cause)
+        rows = [
+            ("wronghost", [], None, "the server's certificate was refused (name does not match)."),
+            ("expired", [], None, "the server's certificate was refused (expired)."),
+            ("notyetvalid", [], None, "the server's certificate was refused (not yet valid)."),
+            ("unknownissuer", [], None, "the server's certificate was refused (unknown issuer)."),
+            ("selfsigned", [], None, "the server's certificate was refused (self-signed)."),
+            ("server", ["--silent"], None, "the secure handshake did not finish within 5 seconds."),
+            ("server", [], closed_port(), "the connection was refused."),
+        ]
+        # All clients at once: each waits on its own server.
+        sessions = []
+        for cert, args, port, cause in rows:
+            env = {"SKIFF_SERVER_PORT": str(port)} if port else {}
+            sessions.append((self.start([], cert=cert, server_args=args, env=env), cause))
+        for session, cause in sessions:
+            with self.subTest(cause=cause):
+                port = session.env["SKIFF_SERVER_PORT"]
+                line = ("brel_mw::socket_connect() failed: Unable to connect to server. Tried localhost port %s: %s"
+                        % (port, cause))
+                self.assertTrue(wait_until(lambda: line in session.debug_log(), 30), session.debug_log())
+                self.assertEqual(len(re.findall("socket_connect\\(\\) failed", session.debug_log())), 1)
+                self.assertEqual(session.received(), [])
+
+
+def closed_port():
+    """A loopback port where nothing listens."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
 
 
 if __name__ == "__main__":

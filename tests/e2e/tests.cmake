@@ -33,6 +33,12 @@ set(SKIFF_E2E_TESTS
   test_channels.ChannelsTest.test_gossip_shows_in_its_tab_and_all_but_not_the_main_scrollback
   test_channels.ChannelsTest.test_cclear_during_a_diversion_leaves_later_game_text_visible
   test_channels.ChannelsTest.test_group_record_shows_member_bars
+  test_connect.ConnectTest.test_refused_connections_say_why_and_send_nothing
+  test_command_line.CommandLineTest.test_help_and_version_go_to_standard_output
+  test_sending.SendingTest.test_masked_password_never_reaches_the_clipboard
+  test_sending.SendingTest.test_line_without_room_is_never_glued_to_the_next
+  test_sending.SendingTest.test_installation_id_survives_a_restart_and_one_with_a_line_feed_is_refused
+  test_command_line.CommandLineTest.test_unknown_option_is_refused_with_status_2
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

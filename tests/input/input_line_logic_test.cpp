@@ -268,6 +268,42 @@ TEST_F(InputLine, CtrlCCopiesClearsOrBreaks) {
   EXPECT_FALSE(target.main_locked);
 }
 
+// A password never reaches the clipboard, and nothing selects it (a selection
+// would show it in the selection's colours).
+TEST_F(InputLine, MaskedTextIsNeverCopiedOrSelected) {
+  target.connected = true;
+  edit.type("hunter2");
+  edit.set_selection(0, 7);
+  line.set_masked();
+  EXPECT_EQ(edit.selection_from, edit.selection_to);
+
+  edit.set_selection(0, 7);
+  press('C', true);
+  EXPECT_EQ(edit.clipboard, "");
+  EXPECT_EQ(edit.text, "hunter2");
+  EXPECT_EQ(edit.selection_from, edit.selection_to);
+
+  struct row {
+    int code;
+    bool ctrl, shift, to_control;
+  } rows[] = {
+      {key_left, false, true, false}, {key_home, false, true, false},
+      {'A', true, false, false},      {'/', true, false, false},      {key_left, false, false, true},
+      {'X', false, true, true},       {key_backspace, false, false, true},
+  };
+  for (const row &r : rows) {
+    edit.set_caret(edit.get_last_position());
+    EXPECT_EQ(press(r.code, r.ctrl, r.shift), r.to_control) << r.code;
+  }
+
+  line.set_unmasked();
+  edit.set_caret(edit.get_last_position());
+  EXPECT_TRUE(press(key_left, false, true));
+  edit.set_selection(0, 4);
+  press('C', true);
+  EXPECT_EQ(edit.clipboard, "hunt");
+}
+
 TEST_F(InputLine, PasteInsertsPlainClipboardText) {
   edit.type("say  now");
   edit.set_caret(4);

@@ -53,30 +53,39 @@ void tick(brel_game_connection &connection, int times) {
   }
 }
 
-TEST(OutgoingBuffer, CommandFillingTheBufferLosesItsLineFeedAndLaterCommands) {
+// A line that does not fit with its line feed is refused whole: a cut line would
+// reach the server glued to the next command.
+TEST(OutgoingBuffer, LineThatDoesNotFitIsRefusedWholeAndLaterLinesStayWhole) {
   level_guard guard;
   std::string log = capture_debug_log();
   set_debug_level(2);
   recording_connection_observer observer;
   brel_game_connection connection(observer);
-  std::string command(brel_outgoing_buffer::capacity, 'a');
-  connection.send_raw_line(command.c_str());
+  auto buffered = [&] { return std::string(connection.outgoing().data(), connection.outgoing().fill()); };
+
+  // Exactly the room left, line feed included: stored whole.
+  std::string exact(brel_outgoing_buffer::capacity - 1, 'a');
+  connection.send_raw_line(exact.c_str());
+  EXPECT_EQ(buffered(), exact + "\n");
+  connection.reset_connection_state();
+
+  connection.send_raw_line("say hello");
+  std::string filler(brel_outgoing_buffer::capacity - 10 - 6, 'b');
+  connection.send_raw_line(filler.c_str());
+  const std::string before = buffered();
+  connection.send_raw_line("say hi");  // 7 bytes with its line feed, 5 left
+  EXPECT_EQ(buffered(), before);
+  connection.send_raw_line("look");  // 5 bytes: still fits whole
+  EXPECT_EQ(buffered(), before + "look\n");
   EXPECT_EQ(connection.outgoing().fill(), brel_outgoing_buffer::capacity);
-  EXPECT_EQ(std::string(connection.outgoing().data(), brel_outgoing_buffer::capacity), command);
-  connection.send_raw_line("look");
-  EXPECT_EQ(std::string(connection.outgoing().data(), connection.outgoing().fill()), command);
+  connection.send_raw_line("");
+  EXPECT_EQ(buffered(), before + "look\n");
+
   brel_client_debug_logfile_close();
   std::string message = "Error in append_outgoing_string() - not enough space in outgoing buffer?\n";
-  EXPECT_NE(read_file(log).find(message + message), std::string::npos);
-
-  // A command that leaves room is stored whole with its line feed, and nothing is logged.
-  std::string quiet = capture_debug_log();
-  brel_game_connection other(observer);
-  other.send_raw_line(std::string(brel_outgoing_buffer::capacity - 2, 'b').c_str());
-  EXPECT_EQ(other.outgoing().fill(), brel_outgoing_buffer::capacity - 1);
-  EXPECT_EQ(other.outgoing().data()[brel_outgoing_buffer::capacity - 2], '\n');
-  brel_client_debug_logfile_close();
-  EXPECT_EQ(read_file(quiet), "");
+  std::string text = read_file(log);
+  EXPECT_NE(text.find(message + message), std::string::npos) << text;
+  EXPECT_EQ(text.find(message + message + message), std::string::npos) << text;
 }
 
 TEST(OutgoingBuffer, ConsumingPartOfTheBufferKeepsTheRestInOrder) {
@@ -288,32 +297,41 @@ TEST_F(GameConnectionTls, ConnectWhileConnectedClosesTheOldConnection) {
   EXPECT_FALSE(connection.is_connected());
 }
 
-TEST_F(GameConnectionTls, UnreachableOrUntrustedServersCannotBeConnected) {
+// Each failure keeps the one message and names its own cause on the line under it.
+TEST_F(GameConnectionTls, UnreachableOrUntrustedServersAreRefusedWithTheirCause) {
   struct row {
-    const char *reason;
     const char *certificate;
     test_game_server::mode mode;
+    const char *cause;
   } rows[] = {
-      {"refused", nullptr, test_game_server::tls},
-      {"never answers", "server", test_game_server::silent},
-      {"wrong host", "wronghost", test_game_server::tls},
-      {"self-signed", "selfsigned", test_game_server::tls},
-      {"expired", "expired", test_game_server::tls},
+      {nullptr, test_game_server::tls, "the connection was refused."},
+      {"server", test_game_server::silent, "the secure handshake did not finish within 500 milliseconds."},
+      {"wronghost", test_game_server::tls, "the server's certificate was refused (name does not match)."},
+      {"selfsigned", test_game_server::tls, "the server's certificate was refused (self-signed)."},
+      {"expired", test_game_server::tls, "the server's certificate was refused (expired)."},
+      {"notyetvalid", test_game_server::tls, "the server's certificate was refused (not yet valid)."},
+      {"unknownissuer", test_game_server::tls, "the server's certificate was refused (unknown issuer)."},
   };
   for (const row &r : rows) {
-    SCOPED_TRACE(r.reason);
+    SCOPED_TRACE(r.cause);
     recording_connection_observer watcher;
     std::unique_ptr<test_game_server> server;
+    int port = 0;
     if (r.certificate) {
       server = std::make_unique<test_game_server>("[]", r.certificate, r.mode);
-      use_port(server->port());
+      port = server->port();
     } else {
-      use_port(unused_port());
+      port = unused_port();
     }
+    use_port(port);
     brel_game_connection connection(watcher);
     connection.set_handshake_timeout(500);
     ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }));
-    EXPECT_EQ(watcher.count("Unable to connect to server."), 1);
+    const std::string tried = "Tried localhost port " + std::to_string(port) + ": ";
+    EXPECT_NE(watcher.coloured.find("{0,55}Unable to connect to server.{0,55}\n{0,55}" + tried + r.cause +
+                                "{0,55}\n\n{0,55}To log in again"),
+              std::string::npos)
+        << watcher.text;
     EXPECT_FALSE(connection.is_connected());
     tick(connection, 5);
     EXPECT_EQ(watcher.count("Unable to connect"), 1);
@@ -328,6 +346,8 @@ TEST_F(GameConnectionTls, UnknownHostIsReported) {
   connection.socket_handler();  // the first tick starts connecting
   ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }, 30000));
   EXPECT_EQ(observer.count("Unable to look up address for game server."), 1);
+  EXPECT_EQ(observer.count("Tried no-such-host.invalid port 3102: the name could not be looked up."), 1)
+      << observer.text;
   EXPECT_EQ(observer.count("Connecting to server..."), 1);
 }
 

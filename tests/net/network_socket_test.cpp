@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 #include <cerrno>
 #include <chrono>
@@ -279,6 +280,20 @@ TEST_F(TlsSocket, UntrustedOrMisnamedServersEndTheHandshake) {
   for (const char *reason : {"certificate has expired", "self-signed certificate", "hostname mismatch",
                              "IP address mismatch", "no valid server name to verify"})
     EXPECT_NE(text.find(reason), std::string::npos) << reason << " in\n" << text;
+}
+
+// The lowest version holds by itself: a system configuration whose security
+// level still allows the old versions must not bring them back.
+TEST_F(TlsSocket, ServersBelowTls12AreRefused) {
+  SSL_CTX_set_security_level(brel_ssl_context(), 0);
+  test_game_server server(R"([{"send": "hello\n"}])", "server", test_game_server::tls_1_1);
+  ASSERT_GT(server.port(), 0);
+  brel_tcp_socket socket;
+  socket.enable_ssl();
+  socket.set_peer_name("localhost");
+  EXPECT_EQ(socket.connect_with_timeout(loopback_address(), server.port(), 5000), -1);
+  EXPECT_EQ(socket.last_error(), -21);
+  socket.close();
 }
 
 TEST_F(TlsSocket, SilentServerHitsTheHandshakeLimit) {

@@ -68,7 +68,7 @@ const std::string &test_cert_dir() {
     time_t now = time(nullptr);
     strftime(day, sizeof(day), "%Y%m%d", gmtime(&now));
     std::string shared = executable_dir() + "/net-test-certs-" + day;
-    if (file_exists(shared + "/selfsigned.pem")) return shared;
+    if (file_exists(shared + "/notyetvalid.pem")) return shared;
     std::string made = shared + ".making." + std::to_string(getpid());
     std::string script = source_dir() + "/tools/make_test_certs.sh";
     const char *argv[] = {"/bin/bash", script.c_str(), made.c_str(), nullptr};
@@ -95,6 +95,10 @@ test_game_server::test_game_server(const std::string &script, const char *certif
                                    "--linger", "20"};
   if (how == plain) args.push_back("--plain");
   if (how == silent) args.push_back("--silent");
+  if (how == tls_1_1) {
+    args.push_back("--tls-max");
+    args.push_back("1.1");
+  }
   pid_ = spawn(args, dir_ + "/server.log");
   for (int waited = 0; pid_ > 0 && waited < 10000; waited += 10) {
     std::string text = read_file(dir_ + "/port");

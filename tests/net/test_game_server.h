@@ -7,13 +7,15 @@
 
 namespace skiff_test {
 
-// A directory with ca.pem and the server, wronghost, expired and selfsigned
-// certificates and keys; made once and shared by the tests of the build.
+// A directory with ca.pem and the server, wronghost, expired, selfsigned,
+// notyetvalid and unknownissuer certificates and keys; made once and shared by
+// the tests of the build.
 const std::string &test_cert_dir();
 
 class test_game_server {
  public:
-  enum mode { tls, plain, silent };
+  // tls_1_1: TLS 1.1 at most, allowed whatever the system's security level.
+  enum mode { tls, plain, silent, tls_1_1 };
 
   // script: the JSON list of steps; certificate: the base name of a pair in test_cert_dir().
   explicit test_game_server(const std::string &script, const char *certificate = "server", mode how = tls);

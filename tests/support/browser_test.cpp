@@ -66,7 +66,7 @@ TEST_F(BrowserLaunch, OpensWebAddressesAsOneArgumentWithoutShell) {
   skiff_test::debug_level_guard guard;
   set_debug_level(3);
   const std::string tricky = "http://a.test/?q=$(touch " + dir + "/pwned)&x=`id` ; touch " + dir + "/pwned2";
-  EXPECT_EQ(brel_http_fork("file:///etc/passwd"), 1);
+  EXPECT_EQ(brel_http_fork("file:///etc/passwd"), 0);
   EXPECT_EQ(brel_http_fork("www.vellmoor.test"), 1);
   EXPECT_EQ(brel_http_fork("https://secure.test/page"), 1);
   EXPECT_EQ(brel_http_fork(tricky.c_str()), 1);
@@ -82,10 +82,10 @@ TEST_F(BrowserLaunch, OpensWebAddressesAsOneArgumentWithoutShell) {
   EXPECT_NE(log.find("brel_http_fork() - 'www.vellmoor.test'.\n"), std::string::npos);
 }
 
-TEST_F(BrowserLaunch, MissingLauncherIsLoggedAndStillReturnsOne) {
+TEST_F(BrowserLaunch, MissingLauncherIsLoggedAndReportedAsFailure) {
   std::string log_path = skiff_test::capture_debug_log();
   setenv("SKIFF_BROWSER", (dir + "/no-such-browser").c_str(), 1);
-  EXPECT_EQ(brel_http_fork("http://a.test"), 1);
+  EXPECT_EQ(brel_http_fork("http://a.test"), 0);
   EXPECT_NE(read_file(log_path).find("Error in brel_http_fork(), unable to start '" + dir + "/no-such-browser'.\n"),
             std::string::npos);
 }

@@ -130,7 +130,12 @@ TEST(ConfigDirectory, UnwritableDirectoryLeavesPathNullButSucceeds) {
   setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
   EXPECT_EQ(brel_client_set_up_config_directory("Vellmoor"), 1);
   EXPECT_EQ(get_config_directory(), nullptr);
+  // The player is to be told which directory, and that nothing will be saved.
+  EXPECT_EQ(config_directory_warning(),
+            "\nThe settings directory " + blocked + "/Vellmoor cannot be written: settings will not be saved.\n");
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_EQ(brel_client_set_up_config_directory("Vellmoor"), 1);
+  EXPECT_EQ(config_directory_warning(), "");
   reset_config_directory_for_tests();
 }
 
