@@ -1,5 +1,6 @@
 // The main window under a real X server: the frame, its menu bar as the toolkit
 // built it, the tick's services and the close path.
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -468,6 +469,24 @@ TEST_F(MainWindow, SaveLogfileKeepsTheChosenPathAndReportsFailure) {
   const std::string missing = dir + "/gone/log.html";
   mw->save_logfile(missing.c_str(), true);
   EXPECT_NE(scrollback_text(mw).find("/gone/log.html'.\nLogfile was not saved!"), std::string::npos);
+}
+
+// A tour of the menus: every item that opens no modal dialog runs, and after
+// each one the toolkit's marks are what the settings say.
+TEST_F(MainWindow, AfterEveryMenuItemTheMarksFollowTheSettings) {
+  SConfig::instance().setup_default_config(nullptr);
+  setenv("SKIFF_BROWSER", "true", 1);
+  const int modal[] = {3, 4, 5, 67, 68};  // file and font dialogs, leaving
+  for (int i = 0; i < menu_table_size(); i++) {
+    const int command = menu_table_entry(i).command;
+    if (command == 0 || std::find(std::begin(modal), std::end(modal), command) != std::end(modal)) continue;
+    SCOPED_TRACE(command);
+    choose_menu_item(mw, command);
+    mw->refresh_settings();
+    compare_menu_bar(mw->menu_bar(), mw->settings());
+  }
+  unsetenv("SKIFF_BROWSER");
+  EXPECT_NE(scrollback_text(mw).find("Scrollback cleared."), std::string::npos);
 }
 
 TEST_F(MainWindow, ConnectAndHelpItemsWriteIntoTheScrollback) {
