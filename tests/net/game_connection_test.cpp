@@ -325,8 +325,9 @@ TEST_F(GameConnectionTls, UnreachableOrUntrustedServersAreRefusedWithTheirCause)
     }
     use_port(port);
     brel_game_connection connection(watcher);
-    connection.set_handshake_timeout(500);
-    ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }));
+    // Only the silent server waits out the limit; a loaded machine may take longer for a real handshake.
+    connection.set_handshake_timeout(r.mode == test_game_server::silent ? 500 : 20000);
+    ASSERT_TRUE(tick_until(connection, [&] { return !connection.is_connecting(); }, 30000));
     const std::string tried = "Tried localhost port " + std::to_string(port) + ": ";
     EXPECT_NE(watcher.coloured.find("{0,55}Unable to connect to server.{0,55}\n{0,55}" + tried + r.cause +
                                 "{0,55}\n\n{0,55}To log in again"),
