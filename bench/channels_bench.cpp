@@ -4,6 +4,9 @@
 // interpreter over a text control model 80 columns wide, as in the client.
 // Twice over: the displays alone, and the whole incoming path from the bytes
 // through the stream parser (the channel line framed by chdiv and chudiv).
+// The window is on screen with "(all)" selected, as after the first chdiv;
+// a hidden channel keeps its text until its tab is chosen, so the catching
+// up is measured as well (BM_ChannelTabCatchUp).
 // Goal: a channel line costs at most 1.5 times a main scrollback line.
 #include <benchmark/benchmark.h>
 
@@ -69,8 +72,13 @@ struct channel_window {
   channel_window_model model{displays};
   std::vector<std::string> names = channel_names();
   channel_window() {
+    model.set_shown(true);
     for (const std::string &name : names) model.divert_channel(name);
     model.clear_divert_channel();
+  }
+  void clear_all() {
+    displays.clear_all();
+    for (const auto &c : model.channels()) c->pending.clear();
   }
 };
 
@@ -100,7 +108,7 @@ void BM_ChannelLine(benchmark::State &state) {
     window.model.divert_channel(window.names[line % open_channels]);
     window.model.display_socket_data(chat_line.data(), (int)chat_line.size());
     window.model.clear_divert_channel();
-    pause_to_clear(state, ++line, [&] { window.displays.clear_all(); });
+    pause_to_clear(state, ++line, [&] { window.clear_all(); });
   }
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)chat_line.size());
 }
@@ -137,7 +145,7 @@ class routing_sink : public brel_stream_sink {
   void system_beep() override {}
   void clear() {
     main_.clear();
-    if (channels_) channels_->displays.clear_all();
+    if (channels_) channels_->clear_all();
   }
 
  private:
@@ -168,6 +176,26 @@ void BM_ChannelLinePath(benchmark::State &state) {
   run_path(state, &channels, chunks);
 }
 BENCHMARK(BM_ChannelLinePath);
+
+// Choosing a tab that missed 1000 lines while hidden: they are interpreted
+// then, once. Per line, beside BM_MainScrollbackLine.
+void BM_ChannelTabCatchUp(benchmark::State &state) {
+  constexpr int missed = 1000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<channel_window>();
+    window->model.divert_channel(window->names[0]);
+    for (int i = 0; i < missed; i++) window->model.display_socket_data(chat_line.data(), (int)chat_line.size());
+    state.ResumeTiming();
+    window->model.select_channel(window->names[0]);
+    benchmark::DoNotOptimize(window->model.catch_up());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed((int64_t)state.iterations() * missed * (int64_t)chat_line.size());
+}
+BENCHMARK(BM_ChannelTabCatchUp);
 
 void print_ratio(const game_stream_bench::rate_reporter &reporter, const char *what, const char *main_name,
                  const char *channel_name) {

@@ -163,6 +163,8 @@ brel_channel_display *brel_channel_window::display(const std::string &name) cons
 
 void brel_channel_window::set_visible(bool shown) {
   model_.settle_active();
+  model_.set_shown(shown);
+  if (channel_entry *caught_up = model_.catch_up()) redraw(view_of(caught_up)->display);
   for (const auto &c : model_.channels()) {
     view *v = view_of(c.get());
     const bool on_page = c->page == model_.page();

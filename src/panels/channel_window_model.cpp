@@ -65,7 +65,10 @@ void channel_window_model::clear_divert_channel() {
 }
 
 void channel_window_model::mark_received(channel_entry *channel, const char *bytes, int length) {
-  channel->view->receive_text(bytes, length);
+  if (channel == on_screen() && channel->pending.empty())
+    channel->view->receive_text(bytes, length);
+  else
+    channel->pending.append(bytes, (size_t)length);
   if (channel != active_ && !channel->unread) {
     channel->unread = true;
     channel->view->tab_changed();
@@ -106,6 +109,17 @@ void channel_window_model::settle_active() {
   const auto page = current_page_channels();
   active_ = page.empty() ? nullptr : page.front();
   if (active_) active_->unread = false;
+}
+
+channel_entry *channel_window_model::catch_up() {
+  channel_entry *channel = on_screen();
+  if (!channel || channel->pending.empty()) return nullptr;
+  std::string text;
+  text.swap(channel->pending);
+  constexpr size_t piece = 1 << 20;
+  for (size_t at = 0; at < text.size(); at += piece)
+    channel->view->receive_text(text.data() + at, (int)std::min(piece, text.size() - at));
+  return channel;
 }
 
 void channel_window_model::toggle_page() {

@@ -36,6 +36,9 @@ struct channel_entry {
   bool all = false;
   int page = 0;
   bool unread = false;
+  // Text that arrived while the display was off screen, handed to the view
+  // when it is shown: only the display on screen pays for interpreting text.
+  std::string pending;
   std::unique_ptr<channel_view> view;
 };
 
@@ -74,6 +77,13 @@ class channel_window_model {
   void clear_channels();
   // active = the first channel of the current page when it is null or elsewhere.
   void settle_active();
+  // Whether the window is on screen; with it, the active channel's display is.
+  void set_shown(bool shown) { shown_ = shown; }
+  // The channel whose display is on screen, or null.
+  channel_entry *on_screen() const { return shown_ ? active_ : nullptr; }
+  // Hands the on-screen display the text it missed while hidden; returns that
+  // channel when it received any.
+  channel_entry *catch_up();
 
   channel_entry *find(std::string_view name) const;
   const std::vector<std::unique_ptr<channel_entry>> &channels() const { return channels_; }
@@ -96,6 +106,7 @@ class channel_window_model {
   channel_entry *divert_target_ = nullptr;
   channel_entry *all_ = nullptr;
   bool past_cap_ = false;
+  bool shown_ = false;
   int page_ = 0;
 };
 

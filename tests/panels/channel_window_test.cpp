@@ -51,9 +51,14 @@ struct diversion {
       if (route.to_main) main += arg;
     }
   }
+  // What a channel's display shows or will show once on screen.
+  std::string shows(const std::string &name) const {
+    const channel_entry *c = channels.find(name);
+    return c ? views.text.at(c->name) + c->pending : "";
+  }
   std::string summary() const {
     std::string out;
-    for (const auto &c : channels.channels()) out += c->name + "=" + views.text.at(c->name) + " ";
+    for (const auto &c : channels.channels()) out += c->name + "=" + shows(c->name) + " ";
     return out + "main=" + main;
   }
 };
@@ -102,8 +107,8 @@ TEST(ChannelDiversion, CapSendsFurtherChannelsToAllAndMain) {
   d.run("text z");
   EXPECT_EQ(d.channels.named_channel_count(), channel_limit);
   EXPECT_EQ(d.channels.find("extra"), nullptr);
-  EXPECT_EQ(d.views.text["(all)"], "xyz");
-  EXPECT_EQ(d.views.text["c100"], "z");
+  EXPECT_EQ(d.shows("(all)"), "xyz");
+  EXPECT_EQ(d.shows("c100"), "z");
   EXPECT_EQ(d.main, "y");
   // Clearing makes room again.
   d.run("cclear");
@@ -129,6 +134,37 @@ TEST(ChannelWindowModel, ActiveUnreadAndSelection) {
   EXPECT_FALSE(gossip->unread);
   EXPECT_TRUE(d.channels.all_channel()->unread);
   EXPECT_FALSE(d.channels.select_channel("nobody"));
+}
+
+TEST(ChannelWindowModel, OnlyTheDisplayOnScreenTakesTextAtOnce) {
+  diversion d;
+  d.run("chdiv gossip");
+  d.run("text a");
+  // Nothing is on screen yet: both keep the text.
+  EXPECT_EQ(d.views.text["(all)"], "");
+  d.channels.set_shown(true);
+  EXPECT_EQ(d.channels.catch_up(), d.channels.all_channel());
+  EXPECT_EQ(d.views.text["(all)"], "a");
+  EXPECT_EQ(d.channels.catch_up(), nullptr);
+  d.run("text b");
+  EXPECT_EQ(d.views.text["(all)"], "ab");
+  EXPECT_EQ(d.views.text["gossip"], "");
+  // Selecting gossip puts it on screen; it catches up in order, then takes text directly.
+  d.channels.select_channel("gossip");
+  d.channels.catch_up();
+  d.run("text c");
+  EXPECT_EQ(d.views.text["gossip"], "abc");
+  EXPECT_EQ(d.views.text["(all)"], "ab");
+  EXPECT_EQ(d.channels.all_channel()->pending, "c");
+  // Hidden again, the active display keeps text back too.
+  d.channels.set_shown(false);
+  d.run("text d");
+  EXPECT_EQ(d.views.text["gossip"], "abc");
+  d.channels.clear_channels();
+  d.run("chdiv gossip");
+  d.channels.set_shown(true);
+  d.channels.catch_up();
+  EXPECT_EQ(d.views.text["(all)"], "");
 }
 
 TEST(ChannelWindowModel, Pages) {
