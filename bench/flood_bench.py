@@ -20,6 +20,7 @@ Usage: flood_bench.py [--client build/release/skiff] [--megabytes 50]
 """
 
 import argparse
+import contextlib
 import json
 import os
 import re
@@ -31,7 +32,9 @@ import time
 
 SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
 from e2e_lib import wait_until  # noqa: E402
+from record_flood import coloured_line  # noqa: E402
 SERVER = os.path.join(SOURCE_DIR, "tools", "test_game_server.py")
 MAKE_CERTS = os.path.join(SOURCE_DIR, "tools", "make_test_certs.sh")
 IDENT = re.compile(r"^_Skiff \S+ 1\.095-w32-test2$")
@@ -42,22 +45,12 @@ PAINT_GAP_GOAL = 40.0   # ms
 
 def flood_block():
     """Twenty coloured 80-column lines and one hp record."""
-    words = ["the", "goblin", "swings", "at", "you", "with", "a", "rusty", "blade", "and", "misses",
-             "north", "gate", "of", "Vellmoor", "stands", "open", "wind"]
     colours = ["\x1b[0m", "\x1b[1;33m", "\x1b[32m", "\x1b[1;31m", "\x1b[36m"]
     seed = 12345
     lines = []
     for _ in range(20):
-        text, visible, word = "", 0, 0
-        while visible < 72:
-            seed = (seed * 1103515245 + 12345) & 0xFFFFFFFF
-            if word % 4 == 0:
-                text += colours[(seed >> 8) % 5]
-            word += 1
-            w = words[(seed >> 16) % 18]
-            text += w + " "
-            visible += len(w) + 1
-        lines.append(text + "\x1b[0m\r\n")
+        line, seed = coloured_line(seed, colours)
+        lines.append(line)
     return "".join(lines) + ";shp;412 500 80 100 210 210;ehp;"
 
 
@@ -113,15 +106,8 @@ def paint_figures(paints, reads, start, end):
     return figures, last_run
 
 
-def run_once(args, certs, root):
-    block = flood_block()
-    count = int(args.megabytes * 1e6) // len(block)
-    flood_bytes = count * len(block)
-    steps = [{"expect": IDENT.pattern, "timeout": 30},
-             {"send_repeat": block, "count": count},
-             {"send": ";slogin;Flood;elogin;"},
-             {"expect": STATUS.pattern, "timeout": 300},
-             {"wait_close": 5}]
+def start_server(certs, root, steps):
+    """The scripted test server playing steps, in root's private directories: (process, record path, port)."""
     script = os.path.join(root, "script.json")
     with open(script, "w") as f:
         json.dump(steps, f)
@@ -134,37 +120,96 @@ def run_once(args, certs, root):
          os.path.join(certs, "server.key"), "--script", script, "--record", record, "--port-file", port_file,
          "--linger", "5"],
         stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "server.log"), "w"))
+    if not wait_until(lambda: os.path.exists(port_file), 10, 0.01):
+        stop(server)
+        raise RuntimeError("test server did not start")
+    with open(port_file) as f:
+        return server, record, f.read().strip()
+
+
+def start_client(client, display, certs, root, port):
+    """The client with paint tracing on, in root's private home: (process, trace path, environment)."""
+    env = dict(os.environ, DISPLAY=display, HOME=os.path.join(root, "home"),
+               XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_STATE_HOME=os.path.join(root, "state"),
+               TMPDIR=os.path.join(root, "tmp"), SKIFF_SERVER_HOST="localhost", SKIFF_SERVER_PORT=port,
+               SKIFF_CA_FILE=os.path.join(certs, "ca.pem"), SKIFF_PAINT_TRACE="1")
+    trace = os.path.join(root, "client.log")
+    process = subprocess.Popen([client], env=env, stdout=subprocess.DEVNULL, stderr=open(trace, "w"))
+    return process, trace, env
+
+
+def stop(*processes):
+    for process in processes:
+        if process and process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+@contextlib.contextmanager
+def private_display(display):
+    """A private Xvfb on display and a fresh set of test certificates (their directory)."""
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    certs = tempfile.mkdtemp(prefix="skiff-flood-certs-")
+    try:
+        time.sleep(1)
+        if xvfb.poll() is not None:
+            sys.exit("Xvfb %s did not start (display in use?)" % display)
+        subprocess.run(["bash", MAKE_CERTS, certs], check=True)
+        yield certs
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(certs, ignore_errors=True)
+
+
+def print_paint_figures(gaps, last_run):
+    main_text = gaps.get("brel_textctrl")
+    if main_text:
+        paints, gap, wait = main_text
+        print("  main text paints: %d, longest gap %.0f ms; longest wait from a read to the next paint "
+              "%.0f ms (goal <= %.0f ms) %s" %
+              (paints, gap, wait, PAINT_GAP_GOAL, "met" if wait <= PAINT_GAP_GOAL else "MISSED"))
+    else:
+        print("  main text never painted during the flood (goal: every %.0f ms) MISSED" % PAINT_GAP_GOAL)
+    print("  the last reading run, with the login record: up to %.0f ms" % last_run)
+    for name, (paints, gap, wait) in sorted(gaps.items()):
+        if name != "brel_textctrl":
+            print("  %s paints: %d, longest gap %.0f ms" % (name, paints, gap))
+
+
+def time_flood(client, record, timeout):
+    """From the client's identification to its status report after the flood's login:
+    (start, end, the client's CPU seconds in between)."""
+    if not wait_until(lambda: any(IDENT.match(l) for l in received_lines(record)), 30, 0.002):
+        raise RuntimeError("client never identified itself")
+    start = time.monotonic()
+    cpu_start = cpu_seconds(client.pid)
+    if not wait_until(lambda: any(STATUS.match(l) for l in received_lines(record)), timeout, 0.002):
+        raise RuntimeError("no status report after the flood")
+    return start, time.monotonic(), cpu_seconds(client.pid) - cpu_start
+
+
+def run_once(args, certs, root):
+    block = flood_block()
+    count = int(args.megabytes * 1e6) // len(block)
+    flood_bytes = count * len(block)
+    steps = [{"expect": IDENT.pattern, "timeout": 30},
+             {"send_repeat": block, "count": count},
+             {"send": ";slogin;Flood;elogin;"},
+             {"expect": STATUS.pattern, "timeout": 300},
+             {"wait_close": 5}]
+    server, record, port = start_server(certs, root, steps)
     client = None
     try:
-        if not wait_until(lambda: os.path.exists(port_file), 10, 0.01):
-            raise RuntimeError("test server did not start")
-        with open(port_file) as f:
-            port = f.read().strip()
-        env = dict(os.environ, DISPLAY=args.display, HOME=os.path.join(root, "home"),
-                   XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_STATE_HOME=os.path.join(root, "state"),
-                   TMPDIR=os.path.join(root, "tmp"), SKIFF_SERVER_HOST="localhost", SKIFF_SERVER_PORT=port,
-                   SKIFF_CA_FILE=os.path.join(certs, "ca.pem"), SKIFF_PAINT_TRACE="1")
-        trace = os.path.join(root, "client.log")
-        client = subprocess.Popen([args.client], env=env, stdout=subprocess.DEVNULL, stderr=open(trace, "w"))
-        if not wait_until(lambda: any(IDENT.match(l) for l in received_lines(record)), 30, 0.002):
-            raise RuntimeError("client never identified itself")
-        start = time.monotonic()
-        cpu_start = cpu_seconds(client.pid)
-        if not wait_until(lambda: any(STATUS.match(l) for l in received_lines(record)), 300, 0.002):
-            raise RuntimeError("no status report after the flood")
-        end = time.monotonic()
-        cpu = cpu_seconds(client.pid) - cpu_start
+        client, trace, _ = start_client(args.client, args.display, certs, root, port)
+        start, end, cpu = time_flood(client, record, 300)
         with open(os.path.join(root, "interval.txt"), "w") as f:
             f.write("%.6f %.6f\n" % (start, end))
         paints, reads = read_trace(trace, start, end)
         return flood_bytes, end - start, cpu, paint_figures(paints, reads, start, end)
     finally:
-        if client and client.poll() is None:
-            client.kill()
-            client.wait()
-        if server.poll() is None:
-            server.kill()
-            server.wait()
+        stop(client, server)
 
 
 def main():
@@ -176,14 +221,7 @@ def main():
     parser.add_argument("--keep", action="store_true", help="keep the run directories")
     args = parser.parse_args()
 
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    certs = tempfile.mkdtemp(prefix="skiff-flood-certs-")
-    try:
-        time.sleep(1)
-        if xvfb.poll() is not None:
-            sys.exit("Xvfb %s did not start (display in use?)" % args.display)
-        subprocess.run(["bash", MAKE_CERTS, certs], check=True)
+    with private_display(args.display) as certs:
         for run in range(args.runs):
             root = tempfile.mkdtemp(prefix="skiff-flood-")
             try:
@@ -199,22 +237,7 @@ def main():
             # The machine may be shared: the client's own CPU time shows its cost apart from the load.
             print("  client CPU %.2f s: %.1f MB per CPU second; load average %.1f" %
                   (cpu, flood_bytes / 1e6 / cpu if cpu > 0 else 0.0, os.getloadavg()[0]))
-            main_text = gaps.get("brel_textctrl")
-            if main_text:
-                paints, gap, wait = main_text
-                print("  main text paints: %d, longest gap %.0f ms; longest wait from a read to the next paint "
-                      "%.0f ms (goal <= %.0f ms) %s" %
-                      (paints, gap, wait, PAINT_GAP_GOAL, "met" if wait <= PAINT_GAP_GOAL else "MISSED"))
-            else:
-                print("  main text never painted during the flood (goal: every %.0f ms) MISSED" % PAINT_GAP_GOAL)
-            print("  the last reading run, with the login record: up to %.0f ms" % last_run)
-            for name, (paints, gap, wait) in sorted(gaps.items()):
-                if name != "brel_textctrl":
-                    print("  %s paints: %d, longest gap %.0f ms" % (name, paints, gap))
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(certs, ignore_errors=True)
+            print_paint_figures(gaps, last_run)
 
 
 if __name__ == "__main__":

@@ -30,6 +30,11 @@ handshake fails is logged and the next one is awaited.
                                    each part its own write (own TLS record)
   {"send_repeat": "text", "count": 1000}
                                    the text count times, in large writes
+  {"send_paced": ["block", ...], "per_second": 50, "count": 3000}
+                                   count writes of the blocks in turn, on a fixed
+                                   schedule of per_second writes a second (a late
+                                   write goes at once); records what arrives between
+                                   writes and logs the time taken
   {"expect": "regex", "timeout": 10}
                                    wait for a received line (after the last
                                    matched one) matching the regex; exit 3 if none
@@ -76,6 +81,8 @@ class Connection:
         """Records what arrives for up to seconds; stops early when the client closes."""
         deadline = time.monotonic() + seconds
         while not self.closed_by_client:
+            # Never block past the deadline: paced sending depends on it.
+            self.sock.settimeout(min(0.05, max(0.001, deadline - time.monotonic())))
             try:
                 data = self.sock.recv(65536)
             except (socket.timeout, ssl.SSLWantReadError, BlockingIOError):
@@ -178,6 +185,20 @@ def accept(listener, context, recorder):
         return Connection(tls, recorder)
 
 
+def send_paced(connection, blocks, per_second, count):
+    start = time.monotonic()
+    latest = 0.0
+    for index in range(count):
+        due = start + index / per_second
+        wait = due - time.monotonic()
+        if wait > 0:
+            connection.pump(wait)
+        latest = max(latest, time.monotonic() - due)
+        connection.send(blocks[index % len(blocks)])
+    log("paced %d writes in %.2f s, the latest %.0f ms behind its time" %
+        (count, time.monotonic() - start, latest * 1000))
+
+
 def run_step(step, connection, listener, context, recorder):
     if "send" in step:
         connection.send(step["send"].encode("latin-1"))
@@ -195,6 +216,9 @@ def run_step(step, connection, listener, context, recorder):
             count = min(per_write, remaining)
             connection.send(block * count)
             remaining -= count
+    elif "send_paced" in step:
+        send_paced(connection, [b.encode("latin-1") for b in step["send_paced"]], float(step["per_second"]),
+                   int(step["count"]))
     elif "expect" in step:
         if not connection.expect(step["expect"], float(step.get("timeout", 10))):
             log("expected line not received: %r" % step["expect"])
