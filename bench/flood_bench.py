@@ -20,6 +20,7 @@ Usage: flood_bench.py [--client build/release/skiff] [--megabytes 50]
 """
 
 import argparse
+import bisect
 import contextlib
 import json
 import os
@@ -84,6 +85,20 @@ def read_trace(trace_path, start, end):
     return paints, reads
 
 
+def read_waits(paint_times, reads, end):
+    """How long each reading run's text waited for the next paint (ms). The last
+    run holds the login record, whose handling (character settings, fonts, a
+    relayout of the whole scrollback) is no flood work: the flood ends where that
+    run begins, when the run before ends."""
+    flood_end = reads[-2] if len(reads) >= 2 else end
+    waits = []
+    for r in reads[:-2]:
+        index = bisect.bisect_left(paint_times, r)
+        paint = paint_times[index] if index < len(paint_times) else end
+        waits.append((min(paint, flood_end) - r) * 1000.0)
+    return waits
+
+
 def paint_figures(paints, reads, start, end):
     """For each window: paints, the longest gap between paints (the interval's
     edges included) and the longest a reading run's text waited for the next
@@ -93,15 +108,7 @@ def paint_figures(paints, reads, start, end):
     for name, ts in paints.items():
         points = [start] + ts + [end]
         gap = max(b - a for a, b in zip(points, points[1:]))
-        # The last run holds the login record, whose handling (character
-        # settings, fonts, a relayout of the whole scrollback) is no flood
-        # work: the flood ends where that run begins, when the run before ends.
-        flood_end = reads[-2] if len(reads) >= 2 else end
-        wait = 0.0
-        for r in reads[:-2]:
-            later = [t for t in ts if t >= r]
-            wait = max(wait, min(later[0] if later else end, flood_end) - r)
-        figures[name] = (len(ts), gap * 1000.0, wait * 1000.0)
+        figures[name] = (len(ts), gap * 1000.0, max(read_waits(ts, reads, end), default=0.0))
     last_run = (reads[-1] - reads[-2]) * 1000.0 if len(reads) >= 2 else 0.0
     return figures, last_run
 

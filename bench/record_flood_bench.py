@@ -35,8 +35,9 @@ BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(BENCH_DIR)
 sys.path.insert(0, BENCH_DIR)
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
-from flood_bench import (IDENT, STATUS, paint_figures, print_paint_figures, private_display,  # noqa: E402
-                         read_trace, received_lines, start_client, start_server, stop, time_flood)
+from flood_bench import (IDENT, PAINT_GAP_GOAL, STATUS, paint_figures, print_paint_figures,  # noqa: E402
+                         private_display, read_trace, read_waits, received_lines, start_client, start_server,
+                         stop, time_flood)
 from record_flood import NAME, WRITES_PER_SECOND, effects_missing, make_blocks, record  # noqa: E402
 
 def status_value(pid, field):
@@ -74,10 +75,11 @@ def run(args, certs, root):
         quit_like_a_player(client.pid, env)
         exit_code = client.wait(60)
         paints, reads = read_trace(trace, start, end)
+        waits = sorted(read_waits(paints.get("brel_textctrl", []), reads, end))
         return {
             "bytes": sum(len(b) for b in blocks), "records": record_count, "text_lines": text_lines,
             "seconds": end - start, "cpu": cpu, "resident": resident, "peak": peak,
-            "paint": paint_figures(paints, reads, start, end), "exit": exit_code,
+            "paint": paint_figures(paints, reads, start, end), "waits": waits, "exit": exit_code,
             "missing": effects_missing(root, last_uuid),
             "server": [l for l in received_lines(os.path.join(root, "server.log")) if "paced" in l],
         }
@@ -92,6 +94,11 @@ def report(r):
         print("  server: " + line.split(": ", 1)[-1])
     print("  client CPU %.1f s; load average %.1f" % (r["cpu"], os.getloadavg()[0]))
     print_paint_figures(*r["paint"])
+    waits = r["waits"]
+    if waits:
+        over = sum(1 for w in waits if w > PAINT_GAP_GOAL)
+        print("  reading runs: %d; waits: median %.0f ms, 99th percentile %.0f ms, over %.0f ms: %d" %
+              (len(waits), waits[len(waits) // 2], waits[int(len(waits) * 0.99)], PAINT_GAP_GOAL, over))
     print("  memory at the end: %.0f MiB resident (peak %.0f MiB) for %d stored lines, %.0f bytes a line" %
           (r["resident"] / 1024.0, r["peak"] / 1024.0, r["text_lines"], r["resident"] * 1024.0 / r["text_lines"]))
     print("  client exit code %s; nothing lost: %s" %

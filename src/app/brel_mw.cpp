@@ -164,6 +164,7 @@ void brel_mw::tick() {
   socket_handler();
   run_animations(brel_tick_ms);
   send_status_report_if_due();
+  if (session_->take_config_save_request()) save_system_config();
   print_pending_client_messages();
   if (pending_url_.pending()) open_browser(pending_url_.take());
   run_exit_countdown();

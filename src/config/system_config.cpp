@@ -193,7 +193,6 @@ void set_uuid(const char *text) {
   if (get_debug_level() > 2) debug_print("Changed uuid to '%s'.\n", v.installation_id);
   int now = (int)time(nullptr);
   v.uuid_create_time = v.last_voting_reminder_time = v.last_voting_time = now;
-  save_system_config();
 }
 
 void load_system_registry_config(settings_store &store) {

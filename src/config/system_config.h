@@ -32,7 +32,8 @@ void create_default_uuid();
 // Printable characters without blanks only (33 to 126); set_uuid and the load
 // refuse any other id with a warning.
 bool installation_id_is_acceptable(const char *text);
-// At most 33 characters are kept, on set and on load alike.
+// Takes the id the server assigned; at most 33 characters are kept, on set and
+// on load alike. Saving it is the caller's part (save_system_config).
 void set_uuid(const char *text);
 
 // The file half; the character configs come from and go to the store of SConfig.

@@ -59,6 +59,8 @@ class brel_game_connection {
   void send_ping();
   // Milliseconds since the last ping was sent (for the skpong event).
   int64_t ping_elapsed_ms() const;
+  // The connection's millisecond clock.
+  int64_t now_ms() const { return clock_(); }
 
   void set_login_state(int state) { login_state_ = state; }
   int login_state() const { return login_state_; }

@@ -29,6 +29,16 @@ bool brel_game_session::take_status_report_request() {
   return true;
 }
 
+bool brel_game_session::take_config_save_request() {
+  if (!config_save_requested_) return false;
+  const int64_t now = connection_.now_ms();
+  if (config_saved_ && now - last_config_save_ms_ < config_save_interval_ms) return false;
+  config_save_requested_ = false;
+  config_saved_ = true;
+  last_config_save_ms_ = now;
+  return true;
+}
+
 void brel_game_session::set_title(const std::string &title) {
   title_ = title;
   display_.set_title(title_.c_str());

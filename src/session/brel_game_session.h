@@ -48,6 +48,14 @@ class brel_game_session : private brel_connection_observer, private brel_stream_
   // True once per request, and only while logged in.
   bool take_status_report_request();
 
+  // An installation id arrived: the window's tick saves the system config, at
+  // most once per interval, so a flood of ids costs one save per interval and
+  // never a save per record.
+  static constexpr int64_t config_save_interval_ms = 2000;
+  void request_config_save() { config_save_requested_ = true; }
+  // True once per request, when the interval since the last save has passed.
+  bool take_config_save_request();
+
   void set_channel_diversion(bool on) { channel_diversion_ = on; }
   bool channel_diversion() const { return channel_diversion_; }
   // The exits of the last dirs record (-1 before one arrived).
@@ -83,6 +91,9 @@ class brel_game_session : private brel_connection_observer, private brel_stream_
   brel_stream_parser parser_;
   brel_record_table records_;
   bool status_report_requested_ = false;
+  bool config_save_requested_ = false;
+  bool config_saved_ = false;
+  int64_t last_config_save_ms_ = 0;
   bool channel_diversion_ = false;
   int exits_mask_ = -1;
   int last_ping_ms_ = -1;

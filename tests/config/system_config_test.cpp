@@ -119,6 +119,8 @@ TEST_F(SystemConfig, UuidRecords) {
   set_uuid(forty.c_str());
   EXPECT_EQ(std::string(system_config().installation_id), std::string(33, 'u'));
   EXPECT_GT(system_config().uuid_create_time, 0);
+  EXPECT_FALSE(store_has("uuid"));  // the session's tick saves it
+  save_system_config();
   EXPECT_TRUE(file_exists(dir + "/vellmoor.cfg"));
   EXPECT_TRUE(store_has("uuid"));
 

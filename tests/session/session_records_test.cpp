@@ -2,12 +2,44 @@
 // and the sound gate, each seen through the display and the record handlers.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "config/settings_store.h"
+#include "config/system_config.h"
 #include "session/dirs_record.h"
 #include "session/session_fixture.h"
 
 namespace {
 
 using calls = std::vector<std::string>;
+
+// A settings store in memory that counts how often it was made durable.
+struct counted_entries {
+  std::map<std::string, std::string> text;
+  int flushes = 0;
+};
+counted_entries &counted() {
+  static counted_entries entries;
+  return entries;
+}
+class counted_store : public settings_store {
+ public:
+  bool read_text(const char *key, std::string *out) override {
+    auto found = counted().text.find(key);
+    if (found == counted().text.end()) return false;
+    *out = found->second;
+    return true;
+  }
+  bool read_number(const char *, long *) override { return false; }
+  bool write_text(const char *key, const char *value) override {
+    counted().text[key] = value;
+    return true;
+  }
+  bool write_number(const char *key, long value) override { return write_text(key, std::to_string(value).c_str()); }
+  bool remove_entry(const char *key) override { return counted().text.erase(key) > 0; }
+  void remove_all() override { counted().text.clear(); }
+  void flush() override { counted().flushes++; }
+};
 
 TEST_F(session_fixture, LoginSwitchesToTheStoredCharacter) {
   write_character("Tom", "  <font_colors_setting>2</font_colors_setting>\n");
@@ -46,6 +78,30 @@ TEST_F(session_fixture, StatusReportWaitsForLogin) {
   EXPECT_FALSE(session.take_status_report_request());
   session.set_login_state(LOGIN_LOGGED_IN);
   EXPECT_TRUE(session.take_status_report_request());
+}
+
+TEST_F(session_fixture, AFloodOfInstallationIdsIsSavedOncePerInterval) {
+  counted() = {};
+  set_settings_store_opener([]() -> std::unique_ptr<settings_store> { return std::make_unique<counted_store>(); });
+  int64_t now = 1000;
+  brel_game_session timed(display, [&now] { return now; });
+  auto tick = [&timed] {
+    if (timed.take_config_save_request()) save_system_config();
+  };
+  // A thousand ids in one second, the window ticking every 20 ms.
+  for (int i = 0; i < 1000; i++, now++) {
+    const std::string id = "id" + std::to_string(i);
+    timed.process_tagged_data("uuid", id.c_str(), (int)id.size());
+    if (i % 20 == 0) tick();
+  }
+  EXPECT_EQ(counted().flushes, 1);  // the first at once
+  EXPECT_EQ(counted().text["uuid"], "id0");
+  for (const int64_t end = now + brel_game_session::config_save_interval_ms; now < end; now += 20) tick();
+  EXPECT_EQ(counted().flushes, 2);  // the last once the interval is up
+  EXPECT_EQ(counted().text["uuid"], "id999");
+  for (int i = 0; i < 200; i++, now += 20) tick();
+  EXPECT_EQ(counted().flushes, 2);
+  set_settings_store_opener(nullptr);
 }
 
 TEST_F(session_fixture, Events) {
