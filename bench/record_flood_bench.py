@@ -59,7 +59,7 @@ def quit_like_a_player(pid, env):
 
 
 def run(args, certs, root):
-    blocks, record_count, text_lines, last_uuid = make_blocks(args.seconds, args.megabytes,
+    blocks, record_count, text_lines, expected = make_blocks(args.seconds, args.megabytes,
                                                               args.records_per_second)
     steps = [{"expect": IDENT.pattern, "timeout": 30},
              {"send_paced": blocks, "per_second": WRITES_PER_SECOND, "count": len(blocks)},
@@ -80,7 +80,7 @@ def run(args, certs, root):
             "bytes": sum(len(b) for b in blocks), "records": record_count, "text_lines": text_lines,
             "seconds": end - start, "cpu": cpu, "resident": resident, "peak": peak,
             "paint": paint_figures(paints, reads, start, end), "waits": waits, "exit": exit_code,
-            "missing": effects_missing(root, last_uuid),
+            "missing": effects_missing(root, expected),
             "server": [l for l in received_lines(os.path.join(root, "server.log")) if "paced" in l],
         }
     finally:

@@ -22,6 +22,16 @@ def record(tag, payload=""):
     return ";s%s;%s;e%s;" % (tag, payload, tag)
 
 
+# The config record's switches and their flags in the status report ("sklstatus " + flags).
+SWITCHES = [("automap", 13), ("hint_buttons", 3), ("fkey_buttons", 4), ("status_bar", 8), ("popup_buttons", 10),
+            ("direction_buttons", 2), ("exp_bar", 7)]
+
+
+def switch_of(block):
+    word = SWITCHES[block % len(SWITCHES)][0]
+    return word, "enable" if (block // len(SWITCHES)) % 2 else "disable"
+
+
 def uuid_of(block):
     return "%032x" % (0xF100D0000 + block)
 
@@ -51,6 +61,7 @@ def block_records(n):
         record("chdiv", "gossip") + "Someone gossips: block %d\n" % n + ";tchudiv;",
         record("ncombat"),
         record("uuid", uuid_of(n)),
+        record("config", "%s %s" % switch_of(n)),
     ]
 
 
@@ -88,11 +99,13 @@ def block_text(size, seed):
 
 def make_blocks(seconds, mebibytes, records_per_second):
     """The writes of the flood, each with its share of text and records spread through
-    it; also the records sent, the text lines sent and the last installation id."""
+    it; also the records sent, the text lines sent and what the records should leave
+    behind (for effects_missing)."""
     writes = int(seconds * WRITES_PER_SECOND)
     text_per_write = int(mebibytes * 1024 * 1024) // writes
     records_per_write = max(1, round(records_per_second / WRITES_PER_SECOND))
-    blocks, record_count, text_lines, last_uuid, kind = [], 0, 0, None, 0
+    blocks, record_count, text_lines, kind = [], 0, 0, 0
+    expected = {"uuid": None, "switches": {}}
     for block in range(writes):
         lines = block_text(text_per_write, 12345 + block)
         text_lines += len(lines)
@@ -103,8 +116,11 @@ def make_blocks(seconds, mebibytes, records_per_second):
             kind += 1
             entries.append(entry)
             count += records_in(entry)
-            if ";suuid;" in entry:
-                last_uuid = uuid_of(block)
+            if entry.startswith(";suuid;"):
+                expected["uuid"] = uuid_of(block)
+            if entry.startswith(";sconfig;"):
+                word, value = switch_of(block)
+                expected["switches"][word] = value
         record_count += count
         step = max(1, len(lines) // len(entries))
         parts = []
@@ -114,7 +130,7 @@ def make_blocks(seconds, mebibytes, records_per_second):
                 parts.append(entries.pop(0))
         parts.extend(entries)
         blocks.append("".join(parts))
-    return blocks, record_count, text_lines, last_uuid
+    return blocks, record_count, text_lines, expected
 
 
 def read_text(path):
@@ -125,12 +141,20 @@ def read_text(path):
         return ""
 
 
-def effects_missing(root, last_uuid):
-    """What the records should have left behind and did not."""
+def effects_missing(root, expected):
+    """What the records should have left behind and did not: root is the client's
+    private directory, with what the server received in received.txt."""
     config = os.path.join(root, "config", "Vellmoor")
     missing = []
-    if last_uuid[:33] not in read_text(os.path.join(config, "settings.conf")):
+    if expected["uuid"][:33] not in read_text(os.path.join(config, "settings.conf")):
         missing.append("the last installation id in settings.conf")
+    reports = [line for line in read_text(os.path.join(root, "received.txt")).splitlines()
+               if line.startswith("sklstatus ")]
+    flags = reports[-1][len("sklstatus "):] if reports else ""
+    for word, value in sorted(expected["switches"].items()):
+        index = dict(SWITCHES)[word]
+        if flags[index:index + 1] != ("1" if value == "enable" else "0"):
+            missing.append("%s %s in the status report %r" % (word, value, reports[-1] if reports else None))
     character = read_text(os.path.join(config, "char_configs", NAME + ".cfg"))
     if not character:
         missing.append("the character file")

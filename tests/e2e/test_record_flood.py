@@ -15,7 +15,7 @@ from record_flood import NAME, WRITES_PER_SECOND, effects_missing, make_blocks, 
 
 class RecordFloodTest(E2ETest):
     def test_every_record_of_a_paced_flood_leaves_its_mark(self):
-        blocks, _, _, last_uuid = make_blocks(seconds=3, mebibytes=2, records_per_second=1000)
+        blocks, _, _, expected = make_blocks(seconds=3, mebibytes=2, records_per_second=1000)
         s = self.start([{"expect": IDENT, "timeout": 30},
                         {"send_paced": blocks, "per_second": WRITES_PER_SECOND, "count": len(blocks)},
                         {"send": record("login", NAME)},
@@ -24,7 +24,7 @@ class RecordFloodTest(E2ETest):
         s.wait_received(r"^sklstatus ", timeout=60)
         s.type_line("//quit")
         self.assertEqual(s.wait_exit(30), 0)
-        self.assertEqual(effects_missing(s.root, last_uuid), [])
+        self.assertEqual(effects_missing(s.root, expected), [])
 
 
 if __name__ == "__main__":
