@@ -62,6 +62,8 @@ def block_records(n):
         record("ncombat"),
         record("uuid", uuid_of(n)),
         record("config", "%s %s" % switch_of(n)),
+        record("group", "380 400 150 150 90 100 Arwen the ranger\n%d 500 80 100 210 210 Flood\n"
+                        "45 60 0 0 120 120 .Bramble" % (100 + n % 400)),
     ]
 
 
