@@ -135,6 +135,7 @@ TEST_F(SystemConfig, UuidRecords) {
 TEST_F(SystemConfig, ServerIdOf33CharactersSurvivesARestart) {
   const std::string id = "S23456789012345678901234567890123";
   set_uuid(id.c_str());
+  save_system_config();
   reset_system_config_for_tests();
   load_system_config();
   EXPECT_EQ(std::string(system_config().installation_id), id);
