@@ -74,6 +74,28 @@ void brel_ansi_display_scroll::set_display_top_line(int top) {
   host_.update_scrollbar();
 }
 
+void brel_ansi_display_scroll::show_lines(int first, int last) {
+  lock();
+  const int visible = text_.get_visible_line_count();
+  const int newest = text_.last_line();
+  const int middle = first + (last - first) / 2;
+  int position;
+  if (text_.top_anchored()) {
+    position = std::min(middle - visible / 2, newest + 1 - visible);
+    position = std::min(std::max(position, last + 1 - visible), first);
+    position = std::max(position, 0);
+  } else {
+    // The position names the bottom line shown.
+    position = std::max(middle + visible / 2, visible - 1);
+    position = std::max(std::min(position, newest), last);
+    position = std::min(position, first + visible - 1);
+  }
+  top_line_ = position;
+  text_.set_scroll_position(position);
+  host_.update_scrollbar();
+  host_.refresh_display();
+}
+
 void brel_ansi_display_scroll::on_scrollbar(int position) {
   const int visible = text_.get_visible_line_count();
   int limit = text_.last_line();

@@ -63,6 +63,9 @@ class brel_ansi_display_scroll : public brel_scroll_owner {
   void page_up();
   void page_down();
   void set_display_top_line(int top);
+  // Locks the view (unless the display never locks) with the lines first to
+  // last near its middle; when they do not all fit, first is shown.
+  void show_lines(int first, int last);
   // The scroll bar's thumb moved to position.
   void on_scrollbar(int position);
   // A wheel turn over the display itself (not over its text control).

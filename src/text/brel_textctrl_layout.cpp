@@ -1,5 +1,7 @@
 #include "text/brel_textctrl_layout.h"
 
+#include <algorithm>
+
 brel_textctrl_layout::brel_textctrl_layout(const brel_textctrl_store &store, const int *widths)
     : store_(store), widths_(widths) {
   start_line(brel_text_position{});
@@ -29,6 +31,27 @@ int brel_textctrl_layout::line_width(int line) const {
     for (unsigned char ch : text) width += widths_[ch];
   });
   return width;
+}
+
+void brel_textctrl_layout::locate(brel_text_position at, int *line, int *offset) const {
+  auto before_or_at = [&](int i) {
+    const display_line &l = lines_[(size_t)i];
+    return l.chunk != at.chunk ? l.chunk < at.chunk : l.offset <= at.offset;
+  };
+  int low = 0, high = last_line();  // the answer lies in [low, high]
+  while (low < high) {
+    const int mid = low + (high - low + 1) / 2;
+    if (before_or_at(mid))
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  const brel_text_position start = line_start(low);
+  long long characters = 0;
+  for (uint32_t c = start.chunk; c < at.chunk && c < store_.chunk_count(); ++c) characters += store_.length(c);
+  characters += (long long)at.offset - start.offset;
+  *line = low;
+  *offset = (int)std::max(characters, 0LL);
 }
 
 void brel_textctrl_layout::layout_chunk(uint32_t chunk) {

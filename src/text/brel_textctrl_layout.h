@@ -67,6 +67,9 @@ class brel_textctrl_layout {
   }
   // Pixel width of a line.
   int line_width(int line) const;
+  // The display line that holds the stored position and the character offset
+  // in it (a binary search: lines begin in stored order).
+  void locate(brel_text_position at, int *line, int *offset) const;
 
   size_t memory_bytes() const { return lines_.memory_bytes(); }
 

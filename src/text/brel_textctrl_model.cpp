@@ -112,6 +112,8 @@ void brel_textctrl_model::clear_text() {
   std::lock_guard<std::mutex> guard(lock_);
   column_ = 0;
   skip_leading_newlines_ = true;
+  find_highlight_ = brel_text_match{};
+  ++clear_count_;
   layout_.clear();
   store_.release();
 }

@@ -12,6 +12,7 @@
 #include "text/brel_textctrl_layout.h"
 #include "text/brel_textctrl_paint.h"
 #include "text/brel_textctrl_store.h"
+#include "text/brel_text_finder.h"
 
 class brel_bitmap;
 class brel_font;
@@ -41,6 +42,8 @@ class brel_textctrl_model {
   // The same for length bytes (a zero byte among them is kept as it is).
   void append_text(const char *text, size_t length);
   void clear_text();
+  // How often the text was cleared: stored positions from before a clear mean nothing after it.
+  unsigned clear_count() const { return clear_count_; }
   void rewrap_all();
 
   void set_colors(rgb_color text, rgb_color background);
@@ -85,6 +88,21 @@ class brel_textctrl_model {
   // Draws the visible lines into bitmap (the back buffer, client-sized).
   void repaint_internal(brel_bitmap &bitmap);
 
+  // A found match, drawn in the selection colours; it keeps to its stored text
+  // through rewraps. Cleared with the text.
+  void set_find_highlight(const brel_text_match &match) {
+    find_highlight_ = match;
+    refresh();
+  }
+  void clear_find_highlight() { set_find_highlight(brel_text_match{}); }
+  const brel_text_match &find_highlight() const { return find_highlight_; }
+  // Where the found match stands in the display lines, both ends included
+  // (none: from_line after to_line). Call with the lock held.
+  struct marked_range {
+    int from_line = -1, from_offset = 0, to_line = -2, to_offset = 0;
+  };
+  marked_range locate_find_highlight() const;
+
   brel_text_selection &selection() { return selection_; }
   const brel_text_selection &selection() const { return selection_; }
   void clear_selection();
@@ -107,7 +125,7 @@ class brel_textctrl_model {
   size_t memory_bytes() const { return store_.memory_bytes() + layout_.memory_bytes(); }
 
  private:
-  void draw_line(brel_bitmap &bitmap, int line, int y);
+  void draw_line(brel_bitmap &bitmap, int line, int y, const marked_range &found);
 
   std::mutex lock_;
   int last_layout_width_ = -1;
@@ -123,6 +141,8 @@ class brel_textctrl_model {
   int column_ = 0;
   bool skip_leading_newlines_ = true;
   brel_text_selection selection_;
+  brel_text_match find_highlight_;
+  unsigned clear_count_ = 0;
   brel_textctrl_store store_;
   brel_textctrl_layout layout_;
   brel_glyph_painter painter_;

@@ -84,26 +84,54 @@ int brel_glyph_painter::draw(brel_bitmap &bitmap, const brel_font &font, std::st
   return x;
 }
 
-void brel_textctrl_model::draw_line(brel_bitmap &bitmap, int line, int y) {
+brel_textctrl_model::marked_range brel_textctrl_model::locate_find_highlight() const {
+  marked_range range;
+  const brel_text_match &match = find_highlight_;
+  if (match.length == 0 || match.start.chunk >= store_.chunk_count()) return range;
+  // The last character of the match: the match may run over chunk ends.
+  brel_text_position last = match.start;
+  uint32_t remaining = match.length - 1;
+  while (last.chunk < store_.chunk_count() && last.offset + remaining >= (uint32_t)store_.length(last.chunk)) {
+    if (last.chunk + 1 == store_.chunk_count()) break;
+    remaining -= (uint32_t)store_.length(last.chunk) - last.offset;
+    last = brel_text_position{last.chunk + 1, 0};
+  }
+  last.offset += remaining;
+  layout_.locate(match.start, &range.from_line, &range.from_offset);
+  layout_.locate(last, &range.to_line, &range.to_offset);
+  return range;
+}
+
+void brel_textctrl_model::draw_line(brel_bitmap &bitmap, int line, int y, const marked_range &found) {
   if (!font_ || line < 0 || line > last_line()) return;
-  int from = INT_MAX, to = -1;  // selected character indices on this line
+  // Marked character indices on this line, both ends included: the selection
+  // and the found match.
+  long long from = LLONG_MAX, to = -1, found_from = LLONG_MAX, found_to = -1;
   const brel_text_selection &s = selection_;
   if (s.has_selection && line >= s.start_line && line <= s.end_line) {
     from = line == s.start_line ? s.start_offset : 0;
-    to = line == s.end_line ? s.end_offset : INT_MAX;
+    to = line == s.end_line ? s.end_offset : LLONG_MAX - 1;
   }
+  if (line >= found.from_line && line <= found.to_line) {
+    found_from = line == found.from_line ? found.from_offset : 0;
+    found_to = line == found.to_line ? found.to_offset : LLONG_MAX - 1;
+  }
+  auto marked = [&](long long k) { return (k >= from && k <= to) || (k >= found_from && k <= found_to); };
+  auto next_change = [&](long long k) {
+    long long next = LLONG_MAX;
+    for (long long b : {from, to + 1, found_from, found_to + 1})
+      if (b > k) next = std::min(next, b);
+    return next;
+  };
   int x = 1;
-  int index = 0;  // character index of the segment's first character in the line
+  long long index = 0;  // character index of the segment's first character in the line
   layout_.for_each_segment(line, [&](std::string_view text, rgb_color color) {
-    const int length = (int)text.size();
-    if (to < index || from >= index + length || from > to) {
-      x = painter_.draw(bitmap, *font_, text, x, y, color, background_);
-    } else {
-      const int a = (int)std::clamp<long long>((long long)from - index, 0, length);
-      const int b = (int)std::clamp<long long>((long long)to - index + 1, 0, length);
-      x = painter_.draw(bitmap, *font_, text.substr(0, a), x, y, color, background_);
-      x = painter_.draw(bitmap, *font_, text.substr(a, b - a), x, y, color, selection_background);
-      x = painter_.draw(bitmap, *font_, text.substr(b), x, y, color, background_);
+    const long long length = (long long)text.size();
+    for (long long k = 0; k < length;) {
+      const long long end = std::min(next_change(index + k) - index, length);
+      x = painter_.draw(bitmap, *font_, text.substr((size_t)k, (size_t)(end - k)), x, y, color,
+                        marked(index + k) ? selection_background : background_);
+      k = end;
     }
     index += length;
   });
@@ -121,12 +149,13 @@ void brel_textctrl_model::repaint_internal(brel_bitmap &bitmap) {
   }
   std::lock_guard<std::mutex> guard(lock_);
   const int height = client_height_;
+  const marked_range found = locate_find_highlight();
   if (top_anchored()) {
     int line = std::max(scroll_position(), 0);
-    for (int y = 0; y < height && line <= last_line(); y += line_height_, ++line) draw_line(bitmap, line, y);
+    for (int y = 0; y < height && line <= last_line(); y += line_height_, ++line) draw_line(bitmap, line, y, found);
   } else {
     int line = scroll_position();
     for (int y = height - line_height_ - 1; y > -line_height_ && line >= 0; y -= line_height_, --line)
-      draw_line(bitmap, line, y);
+      draw_line(bitmap, line, y, found);
   }
 }

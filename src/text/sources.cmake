@@ -5,6 +5,8 @@ list(APPEND SKIFF_CORE_SOURCES
   src/text/brel_textctrl_layout.cpp
   src/text/brel_textctrl_model.cpp
   src/text/brel_textctrl_paint.cpp
+  src/text/brel_text_finder.cpp
+  src/text/brel_scrollback_find.cpp
   src/text/ansi_color_schemes.cpp
   src/text/render_list.cpp
   src/text/brel_log_export.cpp

@@ -7,3 +7,4 @@ skiff_add_test(text_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/text/main_w
 include(${CMAKE_CURRENT_LIST_DIR}/scroll.cmake OPTIONAL)
 skiff_add_test(log_export_test SOURCES ${PROJECT_SOURCE_DIR}/tests/text/log_export_test.cpp)
 skiff_add_test(color_flash_test SOURCES ${PROJECT_SOURCE_DIR}/tests/text/color_flash_test.cpp)
+skiff_add_test(text_find_test SOURCES ${PROJECT_SOURCE_DIR}/tests/text/text_find_test.cpp)
