@@ -162,6 +162,7 @@ void brel_mw::tick() {
     clear_focus_restore_request();
   }
   socket_handler();
+  if (input_window_) input_window_->find_tick();
   run_animations(brel_tick_ms);
   send_status_report_if_due();
   if (session_->take_config_save_request()) save_system_config();

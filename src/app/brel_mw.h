@@ -123,6 +123,9 @@ class brel_mw : public brel_frame {
   brel_menu_bar *menu_bar() const { return menu_bar_; }
   // The input line takes the keyboard focus (when it exists).
   void focus_input_line();
+  // The find field over the display the player last pressed in (else the main
+  // scrollback); sending a line forgets that display.
+  void open_find();
   void set_input_line(wxWindow *input_line) { input_line_ = input_line; }
 
   // --- Panels and the game link ---

@@ -177,6 +177,8 @@ void brel_mw_link::toggle_popup(int number) {
   if (window_.buttons()) window_.buttons()->popups().toggle_nth(number);
 }
 
+void brel_mw_link::open_find() { window_.open_find(); }
+
 void brel_mw_link::open_url(const char *url) { window_.open_url(url); }
 
 wxWindow *brel_mw_link::focus_home_window() { return &window_; }

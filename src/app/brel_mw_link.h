@@ -90,6 +90,8 @@ class brel_mw_link : public brel_session_display,
   void automap_smaller() override;
   void automap_larger() override;
   void toggle_popup(int number) override;
+  // Also brel_focus_home's (Ctrl+F in a popup).
+  void open_find() override;
   bool input_is_unmasked() override;
   void print_history() override;
 

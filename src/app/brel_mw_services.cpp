@@ -6,6 +6,8 @@
 #include "app/brel_mw_buttons.h"
 #include "app/brel_mw_channels.h"
 #include "app/brel_mw_link.h"
+#include "input/brel_find_field.h"
+#include "input/brel_input_window.h"
 #include "panels/brel_popup_manager.h"
 #include "support/debug_log.h"
 #include "config/program_fonts.h"
@@ -19,7 +21,17 @@
 #include "panels/brel_status_display.h"
 
 void brel_mw::focus_input_line() {
-  if (input_line_) input_line_->SetFocus();
+  // While a search is open, keys typed after a click in a display go on searching.
+  if (input_window_ && input_window_->find_open())
+    input_window_->find_field()->SetFocus();
+  else if (input_line_)
+    input_line_->SetFocus();
+}
+
+void brel_mw::open_find() {
+  if (!input_window_) return;
+  brel_ansi_display *display = last_pressed_display();
+  input_window_->open_find(display ? display : main_display_);
 }
 
 void brel_mw::begin_client_message() {
@@ -88,6 +100,7 @@ void brel_mw::apply_theme(bool rebuild) {
 
 void brel_mw::send_command(const char *text, bool echo, command_origin origin) {
   last_sent_command_ = text ? text : "";
+  if (origin == command_origin::player) set_last_pressed_display(nullptr);
   link_->send_command(text, echo, origin);
 }
 

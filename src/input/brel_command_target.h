@@ -65,6 +65,9 @@ class brel_command_target {
   virtual void automap_larger() = 0;
   // Popup windows are numbered from 1.
   virtual void toggle_popup(int number) = 0;
+  // Opens the find field over the display the player last clicked in, else
+  // over the main scrollback.
+  virtual void open_find() = 0;
 
   // --- The input line ---
   // False while the input line is in password mode.

@@ -59,6 +59,7 @@ bool ctrl_binding(const key_press &press, const key_context &context, key_decisi
     case 'D': *out = make(key_action::send_interrupt); return true;
     case '\\': *out = make(key_action::send_suspend); return true;
     case 'K': *out = make(key_action::clear_input); return true;
+    case 'F': *out = make(key_action::open_find); return true;
     case 'V': *out = make(key_action::paste); return true;
     case 'M': *out = toggle(OPT_AUTOMAP_DISPLAY); return true;
     case 'P': *out = toggle(OPT_HPBAR_ENABLE); return true;

@@ -94,6 +94,7 @@ enum class key_action {
   page_up,
   page_down,
   function_key,  // send_command (text, no echo), then follow
+  open_find,     // the find field for the scrollback
 };
 
 struct key_decision {

@@ -146,6 +146,7 @@ bool input_line_logic::perform(const key_decision &decision) {
       target_.main_lock();
       target_.main_page_down();
       break;
+    case key_action::open_find: target_.open_find(); break;
     case key_action::function_key:
       target_.send_command(decision.text.c_str(), false);
       target_.main_follow();

@@ -4,6 +4,7 @@
 
 #include "panels/brel_popup_manager.h"
 #include "support/debug_log.h"
+#include "text/brel_focus_home.h"
 
 namespace {
 constexpr size_t popup_label_limit = 399;
@@ -41,6 +42,7 @@ void brel_popup_button::clicked() {
 wxBEGIN_EVENT_TABLE(brel_popup_window, wxFrame)
   EVT_SIZE(brel_popup_window::OnSize)
   EVT_CLOSE(brel_popup_window::OnClose)
+  EVT_CHAR_HOOK(brel_popup_window::on_char_hook)
 wxEND_EVENT_TABLE()
 
 brel_popup_window::brel_popup_window(wxWindow *parent, const wxString &title, const std::string &name)
@@ -58,6 +60,16 @@ void brel_popup_window::OnSize(wxSizeEvent &) {
   int w = 0, h = 0;
   GetClientSize(&w, &h);
   display_->set_geometry(0, 0, w, std::max(h, 24));
+}
+
+void brel_popup_window::on_char_hook(wxKeyEvent &event) {
+  const int code = event.GetKeyCode();
+  if (!event.ControlDown() || (code != 'F' && code != 'f')) {
+    event.Skip();
+    return;
+  }
+  set_last_pressed_display(display_);
+  request_find();
 }
 
 void brel_popup_window::OnClose(wxCloseEvent &event) {

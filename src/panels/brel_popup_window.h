@@ -60,6 +60,8 @@ class brel_popup_window : public wxFrame {
  private:
   void OnSize(wxSizeEvent &event);
   void OnClose(wxCloseEvent &event);
+  // Ctrl+F searches this popup's text.
+  void on_char_hook(wxKeyEvent &event);
 
   brel_popup_display *display_;
   brel_popup_button *controller_ = nullptr;

@@ -1,14 +1,25 @@
 #include "text/brel_focus_home.h"
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
+
+#include "text/brel_ansi_display.h"
 
 #include "support/debug_log.h"
 
 namespace {
 brel_focus_home *the_home = nullptr;
 bool focus_restore_flag = false;
+wxWeakRef<brel_ansi_display> last_pressed;
 }  // namespace
+
+void request_find() {
+  if (the_home) the_home->open_find();
+}
+
+void set_last_pressed_display(brel_ansi_display *display) { last_pressed = display; }
+brel_ansi_display *last_pressed_display() { return last_pressed.get(); }
 
 void set_focus_home(brel_focus_home *home) { the_home = home; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 class wxWindow;
+class brel_ansi_display;
 
 class brel_focus_home {
  public:
@@ -10,6 +11,8 @@ class brel_focus_home {
   // The frame whose panels send their focus home.
   virtual wxWindow *focus_home_window() = 0;
   virtual void focus_input_line() = 0;
+  // Opens the find field over the display last pressed in (Ctrl+F in a popup).
+  virtual void open_find() {}
 };
 
 // The home in force (null: none, e.g. before the main window exists).
@@ -22,4 +25,11 @@ void set_focus_home(brel_focus_home *home);
 int transfer_focus_main(wxWindow *window);
 // Process-wide: set by transfer_focus_main, served by the main window's tick.
 bool focus_restore_requested();
+// The home's open_find, if there is a home.
+void request_find();
+
+// The text display the player last pressed a mouse button in (null: none yet,
+// forgotten, or the display went away).
+void set_last_pressed_display(brel_ansi_display *display);
+brel_ansi_display *last_pressed_display();
 void clear_focus_restore_request();

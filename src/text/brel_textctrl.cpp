@@ -94,6 +94,7 @@ void brel_textctrl::on_mouse(wxMouseEvent &event) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) {
     input.kind = brel_mouse_input::left_press;
+    if (owner_) set_last_pressed_display(owner_);
   } else if (type == wxEVT_LEFT_UP) {
     input.kind = brel_mouse_input::left_release;
   } else if (type == wxEVT_MOTION) {

@@ -40,6 +40,7 @@ set(SKIFF_E2E_TESTS
   test_sending.SendingTest.test_installation_id_survives_a_restart_and_one_with_a_line_feed_is_refused
   test_command_line.CommandLineTest.test_unknown_option_is_refused_with_status_2
   test_record_flood.RecordFloodTest.test_every_record_of_a_paced_flood_leaves_its_mark
+  test_find.FindTest.test_word_from_3000_lines_up_is_found_shown_in_colour_and_nothing_is_sent
 )
 foreach(t ${SKIFF_E2E_TESTS})
   add_test(NAME e2e.${t} COMMAND ${Python3_EXECUTABLE} -m unittest -v ${t}

@@ -8,7 +8,10 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "config/program_fonts.h"
+#include "input/brel_find_field.h"
 #include "input/brel_input_window.h"
+#include "text/brel_ansi_display.h"
 #include "input/recording_command_target.h"
 #include "support/test_env.h"
 
@@ -152,6 +155,57 @@ TEST_F(InputWindow, FrameFlashesAndTheEditSitsInside) {
   EXPECT_FALSE(window->animation().active());
   window->render(buffer);
   EXPECT_EQ(buffer.GetPixel(1, 20), color_grey);
+}
+
+// The find field over a real display, typed into through the X server: the
+// display locks at each match and returns to its newest text on Escape; no key
+// of the search reaches the command processor or a history, and the input
+// line keeps what was typed in it.
+TEST_F(InputWindow, FindFieldSearchesTheDisplayAndNothingIsSent) {
+  create_program_fonts();
+  brel_ansi_display *display = new brel_ansi_display(frame, wxID_ANY, wxPoint(0, 0), wxSize(480, 60));
+  display->set_geometry(0, 45, 480, 60);
+  for (int i = 0; i < 300; ++i)
+    display->add_text(("line " + std::to_string(i) + (i % 100 == 7 ? " a golden ring\n" : "\n")).c_str());
+  display->scroll_to_end();
+  type("say hi");
+  window->open_find(display);
+  process_pending_events();
+  brel_find_field *field = window->find_field();
+  ASSERT_TRUE(field->IsShown());
+  EXPECT_LT(window->line_edit()->GetRect().GetRight(), field->GetRect().GetLeft());
+  sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(10, 10));
+  field->SetFocus();
+  process_pending_events();
+
+  type("GOLDEN");
+  EXPECT_EQ(window->find_status(), "1 of 3");
+  EXPECT_FALSE(display->is_following());
+  auto found_line = [&] {
+    int line = 0, offset = 0;
+    display->text_control()->model().layout().locate(display->text_control()->model().find_highlight().start, &line,
+                                                     &offset);
+    return line;
+  };
+  EXPECT_EQ(found_line(), 207);
+  key(WXK_RETURN);
+  EXPECT_EQ(window->find_status(), "2 of 3");
+  EXPECT_EQ(found_line(), 107);
+  key(WXK_RETURN, wxMOD_SHIFT);
+  EXPECT_EQ(window->find_status(), "1 of 3");
+  key(WXK_BACK);
+  type("x");
+  EXPECT_EQ(window->find_status(), "not found");
+  key(WXK_ESCAPE);
+  EXPECT_FALSE(window->find_open());
+  EXPECT_FALSE(field->IsShown());
+  EXPECT_TRUE(display->is_following());
+  EXPECT_EQ(display->text_control()->model().find_highlight().length, 0u);
+
+  EXPECT_TRUE(target.commands.empty());
+  EXPECT_TRUE(target.raw_lines.empty());
+  EXPECT_EQ(window->line_edit()->logic().history().slot(command_history::newest_slot), nullptr);
+  EXPECT_EQ(shown(), "say hi");
 }
 
 }  // namespace

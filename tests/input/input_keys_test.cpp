@@ -1,4 +1,5 @@
 #include "input/input_keys.h"
+#include "input/find_field_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,10 @@ TEST(KeyBindings, EveryKeyDecidesItsAction) {
       {"ctrl-d", key('D', "c"), context("sel"), A::send_interrupt},
       {"ctrl-backslash", key('\\', "c"), context(""), A::send_suspend},
       {"ctrl-k", key('K', "c"), context(""), A::clear_input},
+      {"ctrl-f opens the find field", key('F', "c"), context("locked"), A::open_find},
+      {"ctrl-shift-f too", key('F', "cs"), context(""), A::open_find},
+      {"held ctrl-f opens it once", key('F', "c"), context("pending lastctrl", 'F'), A::consume},
+      {"plain f is typed", key('F'), context("locked"), A::pass_to_control, 0, "", true},
       {"ctrl-v", key('V', "cs"), context(""), A::paste},
       {"ctrl-s", key('S', "c"), context(""), A::lock_main},
       {"ctrl-z", key('Z', "c"), context(""), A::lock_main},
@@ -186,6 +191,34 @@ TEST(KeyBindings, EveryKeyDecidesItsAction) {
     EXPECT_EQ(d.text, c.text);
     EXPECT_EQ(d.unlock_main, c.unlock);
     if (c.action == A::toggle_option) EXPECT_EQ(d.option, c.option);
+  }
+}
+
+// The find field's keys: stepping and closing, never a line sent; all else edits the pattern.
+TEST(FindFieldKeys, EveryKeyDecidesItsAction) {
+  using F = find_key_action;
+  const struct {
+    const char *name;
+    key_press press;
+    F action;
+  } cases[] = {
+      {"enter: older", key(key_enter), F::older},
+      {"keypad enter: older", key(key_enter, "k"), F::older},
+      {"shift-enter: newer", key(key_enter, "s"), F::newer},
+      {"escape closes", key(key_escape), F::close},
+      {"up: older", key(key_up), F::older},
+      {"down: newer", key(key_down), F::newer},
+      {"ctrl-f again: older", key('F', "c"), F::older},
+      {"ctrl-shift-f: newer", key('F', "cs"), F::newer},
+      {"a letter edits", key('G'), F::edit},
+      {"f edits", key('F', "s"), F::edit},
+      {"backspace edits", key(key_backspace), F::edit},
+      {"ctrl-v pastes into the field", key('V', "c"), F::edit},
+      {"left edits", key(key_left), F::edit},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decide_find_key(c.press), c.action);
   }
 }
 

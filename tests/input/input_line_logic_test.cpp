@@ -230,6 +230,19 @@ TEST_F(InputLine, FunctionKeySendsItsAliasWithoutEcho) {
   EXPECT_EQ(target.display, "");
 }
 
+TEST_F(InputLine, CtrlFOpensTheFindFieldAndLeavesLineAndServerAlone) {
+  log_in();
+  edit.type("loo");
+  press('S', true);
+  EXPECT_FALSE(press('F', true));
+  EXPECT_EQ(target.calls, (strings{"lock", "open_find"}));
+  EXPECT_TRUE(target.main_locked);
+  EXPECT_EQ(edit.text, "loo");
+  EXPECT_TRUE(target.commands.empty());
+  EXPECT_TRUE(target.raw_lines.empty());
+  EXPECT_EQ(line.history().slot(command_history::newest_slot), nullptr);
+}
+
 TEST_F(InputLine, FreezingAndUnfreezingTheScrollback) {
   press('S', true);
   EXPECT_TRUE(target.main_locked);

@@ -41,4 +41,25 @@ TEST(InputPanel, FrameColoursNormalAndFlashing) {
   }
 }
 
+// With the find field open the pieces stand side by side inside the frame,
+// in order and without overlapping, on a wide panel and on a narrow one.
+TEST(InputPanel, FindFieldPiecesStandInOrderInsideTheFrame) {
+  for (int width : {1200, 300, 40}) {
+    SCOPED_TRACE(width);
+    const find_panel_layout l = layout_find_panel(width, 30, 8, 12);
+    EXPECT_EQ(l.edit.x, 2);
+    EXPECT_LT(l.edit.x + l.edit.width, l.divider_x + 1);
+    EXPECT_LT(l.divider_x, l.label_x);
+    EXPECT_LE(l.label_x + 6 * 8, l.field.x);
+    EXPECT_LE(l.field.x + l.field.width, l.status_x);
+    EXPECT_GE(l.field.width, 1);
+    if (width >= 1200) {
+      EXPECT_LE(l.status_x + 15 * 8, width - 2);
+    }
+    EXPECT_EQ(l.text_y, 9);
+  }
+  // The wide panel keeps most of its width for the input line.
+  EXPECT_GT(layout_find_panel(1200, 30, 8, 12).edit.width, 800);
+}
+
 }  // namespace

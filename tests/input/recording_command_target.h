@@ -93,6 +93,7 @@ class recording_command_target : public brel_command_target {
   void automap_smaller() override { calls.push_back("automap_smaller"); }
   void automap_larger() override { calls.push_back("automap_larger"); }
   void toggle_popup(int number) override { calls.push_back("popup " + std::to_string(number)); }
+  void open_find() override { calls.push_back("open_find"); }
 
   bool input_is_unmasked() override { return input ? input->is_unmasked() : unmasked; }
   void print_history() override {
