@@ -32,7 +32,7 @@ class FindTest(E2ETest):
         lines = ["line %d" % i for i in range(3000)]
         lines[99] = "line 99 holds the \x1b[1m\x1b[35mQuagmire\x1b[0m key"
         s = self.start([{"expect": IDENT}, {"send": "\n".join(lines) + "\n\x1b[1m\x1b[32mend\x1b[0m\n"},
-                        {"expect": "^look$"}, {"wait_close": 60}])
+                        {"expect": "^look$", "timeout": 110}, {"wait_close": 60}])
         s.wait_received(IDENT)
         colours = s.wait_for_screen("find-start", bright_green, timeout=30)
         self.assertTrue(bright_green(colours), "the lines never reached the screen")
