@@ -77,7 +77,9 @@ void brel_mw_channels::clear_channels() {
 }
 
 void brel_mw_channels::disconnected() {
-  channels_->clear_divert_channel();
+  // A lost connection ends a diversion the server left open; without one there is nothing to end.
+  const channel_window_model &model = channels_->model();
+  if (model.diverting() || model.diverting_past_cap()) channels_->clear_divert_channel();
   group_->clear_members();
 }
 
