@@ -74,6 +74,14 @@ const std::string &test_cert_dir() {
     const char *argv[] = {"/bin/bash", script.c_str(), made.c_str(), nullptr};
     if (run_program(argv) != 0) return made;
     if (rename(made.c_str(), shared.c_str()) == 0) return shared;
+    if (!file_exists(shared + "/notyetvalid.pem")) {
+      // An older, incomplete set of today holds the name: put the whole set in its place.
+      std::string stale = shared + ".stale." + std::to_string(getpid());
+      if (rename(shared.c_str(), stale.c_str()) != 0 || rename(made.c_str(), shared.c_str()) != 0) return made;
+      const char *remove_stale[] = {"/bin/rm", "-rf", stale.c_str(), nullptr};
+      run_program(remove_stale);
+      return shared;
+    }
     const char *remove_made[] = {"/bin/rm", "-rf", made.c_str(), nullptr};
     run_program(remove_made);
     return shared;
