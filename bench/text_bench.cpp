@@ -1,5 +1,5 @@
 // Scrollback figures: repaint against a plain Clear, memory per stored line,
-// rewrap against the first layout, and appending with a full scrollback
+// rewrap against the first layout, a width change with a million lines, and appending with a full scrollback
 // against an empty one. Each figure is printed once more at exit as one line
 // with its goal.
 #include <benchmark/benchmark.h>
@@ -72,6 +72,7 @@ double clear_seconds = 0, repaint_seconds[2] = {0, 0};
 double bytes_per_line = 0, display_bytes_per_line = 0;
 double first_layout_seconds = 0, rewrap_seconds = 0;
 double append_rate_empty = 0, append_rate_full = 0;
+double width_change_at_once_ms = 0, width_change_rest_ms = 0;
 
 void print_summary() {
   printf("\n");
@@ -88,6 +89,10 @@ void print_summary() {
   if (first_layout_seconds > 0 && rewrap_seconds > 0)
     printf("(f) rewrap_all of 100,000 lines: %.2fx their first layout (goal <= 1.5x)\n",
            rewrap_seconds / first_layout_seconds);
+  if (width_change_at_once_ms > 0)
+    printf("(h) width change with 1,000,000 lines: %.2f ms before the window paints again (goal <= 40 ms), "
+           "%.0f ms more over the following ticks\n",
+           width_change_at_once_ms, width_change_rest_ms);
   if (append_rate_empty > 0 && append_rate_full > 0)
     printf("(g) append with 1,000,000 lines stored: %.2f of the empty rate (goal >= 0.9)\n",
            append_rate_full / append_rate_empty);
@@ -161,6 +166,7 @@ void BM_first_layout_vs_rewrap(benchmark::State &state) {
     layout_total += seconds_since(start);
     start = thread_seconds();
     model->rewrap_all();
+    model->finish_rewrap();
     rewrap_total += seconds_since(start);
   }
   first_layout_seconds = layout_total;
@@ -169,6 +175,30 @@ void BM_first_layout_vs_rewrap(benchmark::State &state) {
   state.SetItemsProcessed((int64_t)state.iterations() * 100000);
 }
 BENCHMARK(BM_first_layout_vs_rewrap)->Unit(benchmark::kMillisecond);
+
+// A width change with 1,000,000 lines stored: what the window waits for (the
+// newest lines) and what the ticks after it do (the older ones).
+void BM_width_change_1m(benchmark::State &state) {
+  const int wide = 100 * bench_font().char_width('a'), narrow = 60 * bench_font().char_width('a');
+  auto model = make_model(wide, 1080);
+  fill(*model, 1000000);
+  double at_once = 0, afterwards = 0;
+  bool to_narrow = true;
+  for (auto _ : state) {
+    double start = thread_seconds();
+    model->set_client_size(to_narrow ? narrow : wide, 1080);
+    at_once += seconds_since(start);
+    start = thread_seconds();
+    model->finish_rewrap();
+    afterwards += seconds_since(start);
+    to_narrow = !to_narrow;
+  }
+  width_change_at_once_ms = 1000.0 * at_once / (double)state.iterations();
+  width_change_rest_ms = 1000.0 * afterwards / (double)state.iterations();
+  state.counters["at_once_ms"] = width_change_at_once_ms;
+  state.counters["rest_ms"] = width_change_rest_ms;
+}
+BENCHMARK(BM_width_change_1m)->Unit(benchmark::kMillisecond);
 
 // Both runs append the same 200,000 lines into memory they have not used yet;
 // only the number of lines already stored differs.

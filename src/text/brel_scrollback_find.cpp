@@ -82,6 +82,8 @@ void brel_scrollback_find::show() {
     return;
   }
   text_.set_find_highlight(match_);
+  // The match may lie in older lines that a rewrap has not laid out yet.
+  text_.finish_rewrap();
   brel_textctrl_model::marked_range range;
   {
     std::lock_guard<std::mutex> guard(text_.lock());

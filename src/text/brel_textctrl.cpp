@@ -58,6 +58,7 @@ void brel_textctrl::set_owner(brel_ansi_display *owner) {
 void brel_textctrl::set_text_font(const brel_font *font) {
   model_.set_compact_mode(SConfig::instance().get_compact_mode() != 0);
   model_.set_text_font(font);
+  rewrap_older_lines_later();
 }
 
 void brel_textctrl::translate_xy_to_line_and_offset(int x, int y, int *line, int *offset) const {
@@ -66,17 +67,31 @@ void brel_textctrl::translate_xy_to_line_and_offset(int x, int y, int *line, int
 
 void brel_textctrl::layout_changed(bool) {
   model_.set_client_size(back_buffer().width(), back_buffer().height());
+  rewrap_older_lines_later();
   refresh();
 }
 
-// The colour flash and drag scrolling run here.
+void brel_textctrl::rewrap_older_lines_later() {
+  if (model_.rewrap_pending()) start_animation(this);
+}
+
+// The colour flash, drag scrolling and the rewrap of older lines run here.
 bool brel_textctrl::animation_callback(int elapsed_ms) {
   animation().advance(elapsed_ms);
   if (!flash_.empty()) model_.set_background(flash_.step(model_.base_background()));
   mouse_->autoscroll_step();
   if (animation().changed()) refresh();
+  if (model_.rewrap_pending()) {
+    // A few milliseconds a tick: the window keeps up with the server while
+    // the older lines come back in the background.
+    constexpr int rewrap_budget_ms = 4;
+    if (!model_.continue_rewrap(rewrap_budget_ms)) {
+      refresh();
+      if (owner_) owner_->update_scrollbar();
+    }
+  }
   // A flash keeps the control listed even if drag scrolling restarted the steps shorter.
-  return animation().active() || !flash_.empty();
+  return animation().active() || !flash_.empty() || model_.rewrap_pending();
 }
 
 void brel_textctrl::parse_colorflash(const char *payload) {

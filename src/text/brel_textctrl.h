@@ -59,6 +59,9 @@ class brel_textctrl : public brel_embedded_window {
  private:
   class mouse_host;
 
+  // Lists the control on the animation tick while older lines wait to be rewrapped.
+  void rewrap_older_lines_later();
+
   void OnSetFocus(wxFocusEvent &event);
   void on_mouse(wxMouseEvent &event);
   void mouse_event_handler(wxMouseCaptureLostEvent &event);

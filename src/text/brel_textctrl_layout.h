@@ -41,13 +41,24 @@ class brel_textctrl_layout {
   // Forgets every line and lays out all stored chunks again (last_line and the
   // scroll position start from 0).
   void relayout_all();
+  // The same in two parts, so a width change costs the same with a million
+  // stored lines as with a thousand: the newest newest_lines stored lines at
+  // once, and the older text by relayout_older. Until that is done the lines
+  // begin with the first of the newest ones (line 0), and older text is not
+  // shown. With no more stored lines than that, this is relayout_all.
+  void relayout_newest_first(int newest_lines);
+  bool older_pending() const { return older_pending_; }
+  // Lays out about chunk_budget more chunks of the older text; when it is all
+  // done, puts its lines in front (the scroll position moves with them).
+  // Returns true while some remain.
+  bool relayout_older(size_t chunk_budget);
   // Back to one empty line with nothing stored; gives the line memory back.
   void clear();
 
-  int last_line() const { return (int)lines_.size() - 1; }
-  bool hard_newline(int line) const { return lines_[(size_t)line].hard_newline != 0; }
+  int last_line() const { return (int)live_.lines.size() - 1; }
+  bool hard_newline(int line) const { return live_.lines[(size_t)line].hard_newline != 0; }
   brel_text_position line_start(int line) const {
-    const display_line &l = lines_[(size_t)line];
+    const display_line &l = live_.lines[(size_t)line];
     return brel_text_position{l.chunk, l.offset};
   }
   brel_text_position line_end(int line) const;
@@ -71,7 +82,7 @@ class brel_textctrl_layout {
   // in it (a binary search: lines begin in stored order).
   void locate(brel_text_position at, int *line, int *offset) const;
 
-  size_t memory_bytes() const { return lines_.memory_bytes(); }
+  size_t memory_bytes() const { return live_.lines.memory_bytes() + older_.lines.memory_bytes(); }
 
  private:
   // 8 bytes per display line.
@@ -83,24 +94,41 @@ class brel_textctrl_layout {
   };
   static_assert(brel_textctrl_store::max_chunk_length < 65536, "line offsets are 16-bit");
 
-  void start_line(brel_text_position start);
 
  public:
   static constexpr size_t record_size = sizeof(display_line);
 
  private:
+  // Lines laid out from some place in the stored text up to laid_out_end.
+  struct line_run {
+    segmented_array<display_line, 13> lines;
+    brel_text_position laid_out_end;  // everything before this is in lines
+    int last_line_width = 0;          // pixel width of the line being filled
+  };
+
+  void start_line(line_run &run, brel_text_position start);
+  // Lays out the characters [begin, end) of a chunk after everything in run.
+  void lay_out(line_run &run, uint32_t chunk, uint32_t begin, uint32_t end);
   // width: the piece's pixel width, measured by the caller.
-  void add_line_piece(uint32_t chunk, uint32_t offset, uint32_t length, int width);
-  void calc_break_position();
-  // Where the last line must break; false when it must not (its first
+  void add_line_piece(line_run &run, uint32_t chunk, uint32_t offset, uint32_t length, int width);
+  void calc_break_position(line_run &run);
+  // Where the run's last line must break; false when it must not (its first
   // character alone reaches the width). upper_width gets the width kept above.
-  bool find_break(brel_text_position &at, int &upper_width) const;
+  bool find_break(const line_run &run, brel_text_position &at, int &upper_width) const;
+  // Where the newest count stored lines begin: just after a newline; false
+  // when the text holds no more lines than that.
+  bool newest_lines_start(int count, brel_text_position *start) const;
+  void follow_newest() {
+    if (!scroll_locked_ && !top_anchored_) scroll_position_ = last_line();
+  }
 
   const brel_textctrl_store &store_;
   const int *widths_;
-  segmented_array<display_line, 13> lines_;
-  brel_text_position laid_out_end_;  // everything before this is in lines
-  int last_line_width_ = 0;          // pixel width of the line being filled
+  line_run live_;                  // the lines shown
+  line_run older_;                 // older text being laid out again
+  bool older_pending_ = false;
+  uint32_t older_next_chunk_ = 0;  // the next chunk of older text to lay out
+  brel_text_position older_end_;   // where the older text ends: live line 0
   int wrap_width_ = 0;
   bool wrap_enabled_ = true;
   bool scroll_locked_ = false;

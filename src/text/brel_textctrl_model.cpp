@@ -1,6 +1,8 @@
 #include "text/brel_textctrl_model.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -121,7 +123,30 @@ void brel_textctrl_model::clear_text() {
 void brel_textctrl_model::rewrap_all() {
   clear_selection();
   std::lock_guard<std::mutex> guard(lock_);
-  layout_.relayout_all();
+  if (top_anchored()) {
+    layout_.relayout_all();
+    return;
+  }
+  // Enough lines to fill the window several times over, so scrolling up a
+  // page or two right after a width change still finds text.
+  layout_.relayout_newest_first(std::max(4 * get_visible_line_count(), newest_rewrap_lines));
+}
+
+bool brel_textctrl_model::continue_rewrap(int budget_ms) {
+  using clock = std::chrono::steady_clock;
+  const clock::time_point deadline = clock::now() + std::chrono::milliseconds(budget_ms);
+  std::lock_guard<std::mutex> guard(lock_);
+  // A batch of chunks takes well under a millisecond.
+  constexpr size_t batch = 4096;
+  while (layout_.relayout_older(batch))
+    if (clock::now() >= deadline) return true;
+  return false;
+}
+
+void brel_textctrl_model::finish_rewrap() {
+  std::lock_guard<std::mutex> guard(lock_);
+  while (layout_.relayout_older(SIZE_MAX)) {
+  }
 }
 
 void brel_textctrl_model::set_colors(rgb_color text, rgb_color background) {

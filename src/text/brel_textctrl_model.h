@@ -33,6 +33,8 @@ class brel_textctrl_model {
   // One append keeps at most this many converted characters.
   static constexpr int max_append_length = 5999;
   static constexpr int tab_width = 8;
+  // A rewrap lays out at least this many of the newest stored lines at once.
+  static constexpr int newest_rewrap_lines = 2000;
 
   brel_textctrl_model();
   brel_textctrl_model(const brel_textctrl_model &) = delete;
@@ -44,7 +46,16 @@ class brel_textctrl_model {
   void clear_text();
   // How often the text was cleared: stored positions from before a clear mean nothing after it.
   unsigned clear_count() const { return clear_count_; }
+  // Lays every stored line out again: the newest at once, the older ones by
+  // continue_rewrap (a width change must not stall the window however much
+  // is stored). Top-anchored text, whose oldest lines are the ones on show,
+  // is laid out whole.
   void rewrap_all();
+  bool rewrap_pending() const { return layout_.older_pending(); }
+  // Lays out older lines for about budget_ms; true while some remain.
+  bool continue_rewrap(int budget_ms);
+  // Lays out every older line that is still waiting.
+  void finish_rewrap();
 
   void set_colors(rgb_color text, rgb_color background);
   rgb_color text_color() const { return text_color_; }

@@ -30,6 +30,8 @@ class segmented_array {
     return slot;
   }
 
+  void pop_back() { --size_; }
+
   // Forgets the elements but keeps the blocks for reuse (a relayout).
   void reset() { size_ = 0; }
   // Gives every block back.

@@ -1,6 +1,7 @@
 skiff_add_test(textctrl_test SOURCES
   ${PROJECT_SOURCE_DIR}/tests/text/textctrl_append_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/text/textctrl_wrap_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/text/textctrl_rewrap_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/text/textctrl_paint_test.cpp)
 skiff_add_test(ansi_test SOURCES ${PROJECT_SOURCE_DIR}/tests/text/ansi_test.cpp)
 skiff_add_test(text_gui_test GUI SOURCES ${PROJECT_SOURCE_DIR}/tests/text/main_window_gui_test.cpp)
