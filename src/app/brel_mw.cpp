@@ -165,7 +165,7 @@ void brel_mw::tick() {
   if (input_window_) input_window_->find_tick();
   run_animations(brel_tick_ms);
   send_status_report_if_due();
-  if (session_->take_config_save_request()) save_system_config();
+  if (session_->take_config_save_request()) save_system_config_in_background();
   print_pending_client_messages();
   if (pending_url_.pending()) open_browser(pending_url_.take());
   run_exit_countdown();
@@ -240,7 +240,7 @@ void brel_mw::OnPingTimer(wxTimerEvent &) { send_ping(); }
 
 void brel_mw::OnSaveTimer(wxTimerEvent &) {
   record_popup_positions(false);
-  save_system_config();
+  save_system_config_in_background();
 }
 
 void brel_mw::OnSetFocus(wxFocusEvent &) { focus_input_line(); }

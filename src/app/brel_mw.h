@@ -18,6 +18,7 @@
 #include "input/command_origin.h"
 #include "text/brel_focus_home.h"
 #include "net/brel_game_connection.h"
+#include "support/file_replacement.h"
 
 class brel_menu_bar;
 class brel_main_window;
@@ -171,7 +172,10 @@ class brel_mw : public brel_frame {
   void print_pending_client_messages();
   // Popup positions into the character config; the popups close too before exit.
   void record_popup_positions(bool close);
+  // On disk when it returns (exit).
   void save_system_config();
+  // Written by the saver's thread while the game goes on.
+  void save_system_config_in_background();
   panel_preferred_sizes preferred_sizes() const;
   // set_visibility false: the panel keeps its own visibility (the status panels
   // show and hide with their settings and at login).
@@ -197,6 +201,8 @@ class brel_mw : public brel_frame {
   wxWindow *input_line_ = nullptr;
 
   std::unique_ptr<brel_mw_link> link_;
+  // Declared before the session: it outlives everything that saves.
+  background_file_saver file_saver_;
   std::unique_ptr<brel_game_session> session_;
   std::unique_ptr<brel_mw_automap> automap_;
   std::unique_ptr<client_message_sink> display_sink_;

@@ -110,4 +110,9 @@ void brel_mw::record_popup_positions(bool close) {
   if (buttons_) buttons_->popups().save_positions();
 }
 
-void brel_mw::save_system_config() { ::save_system_config(); }
+void brel_mw::save_system_config() {
+  ::save_system_config(file_saver_);
+  file_saver_.wait_until_idle();
+}
+
+void brel_mw::save_system_config_in_background() { ::save_system_config(file_saver_); }

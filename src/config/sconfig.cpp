@@ -10,7 +10,7 @@
 #include "config/brel_xml_writer.h"
 #include "config/char_cfg_file.h"
 #include "support/file_helpers.h"
-#include "support/safe_file_writer.h"
+#include "support/file_replacement.h"
 #include "support/string_helpers.h"
 
 SConfig &SConfig::instance() {
@@ -161,30 +161,40 @@ void SConfig::select_character(const char *name) {
   apply_font();
 }
 
-int SConfig::save_char_config(const char_cfg &record) {
+bool SConfig::char_config_file(const char_cfg &record, file_replacement *file) const {
   const char *name = record.name.c_str();
   if (!is_usable_char_config_name(name)) {
     if (get_debug_level() > 1) debug_print("SConfig::save_char_config() - '%s' is not a usable file name.\n", name);
-    return 0;
+    return false;
   }
   const char *config_dir = get_config_directory();
   std::string dir = std::string(config_dir ? config_dir : "") + "/char_configs";
   if (!config_dir || !brel_create_and_check_writeable_directory(dir.c_str(), 0700, nullptr)) {
     if (get_debug_level() > 1) debug_print("Unable to create directory for config file '%s'.\n", dir.c_str());
-    return 0;
+    return false;
   }
-  std::string path = dir + "/" + name + ".cfg";
-  safe_file_writer out;
-  if (out.open(path.c_str())) {
-    brel_xml_file_writer writer(out.file());
-    write_char_cfg(writer, record);
-    if (out.commit()) return 1;
+  brel_xml_string_writer writer;
+  write_char_cfg(writer, record);
+  file->path = dir + "/" + name + ".cfg";
+  file->contents = writer.text();
+  file->failure_message = "Unable to save config file '%s'.";
+  return true;
+}
+
+int SConfig::save_char_config(const char_cfg &record) {
+  file_replacement file;
+  return char_config_file(record, &file) && replace_file_now(file) ? 1 : 0;
+}
+
+void SConfig::char_config_files(std::vector<file_replacement> *files) const {
+  for (const std::unique_ptr<char_cfg> &record : configs_) {
+    file_replacement file;
+    if (!record->name.empty() && char_config_file(*record, &file)) files->push_back(std::move(file));
   }
-  if (get_debug_level() > 0) debug_print("Unable to save config file '%s'.\n", path.c_str());
-  return 0;
 }
 
 void SConfig::save_all_char_configs() {
-  for (const std::unique_ptr<char_cfg> &record : configs_)
-    if (!record->name.empty()) save_char_config(*record);
+  std::vector<file_replacement> files;
+  char_config_files(&files);
+  for (const file_replacement &file : files) replace_file_now(file);
 }

@@ -13,6 +13,7 @@
 #include "config/sconfig_listener.h"
 
 class brel_xml_reader;
+struct file_replacement;
 
 class SConfig {
  public:
@@ -46,9 +47,14 @@ class SConfig {
   char_cfg *load_xml_single_system_config(brel_xml_reader &reader, const char *expected_name);
   // Reads a whole character file: every top-level single_config is loaded.
   void load_char_config_file(FILE *file, const char *expected_name);
+  // The record's file as it would be written; false (logged) when the name
+  // cannot be a file name or the folder cannot be made.
+  bool char_config_file(const char_cfg &record, file_replacement *file) const;
   // Writes the record's file; 1 when it is safely on disk.
   int save_char_config(const char_cfg &record);
-  // Saves every named record (the unnamed default is never written).
+  // The files of every named record (the unnamed default is never written).
+  void char_config_files(std::vector<file_replacement> *files) const;
+  // Writes those files now.
   void save_all_char_configs();
   void select_character(const char *name);
   // A new record: defaults, and the fonts currently in force.

@@ -15,7 +15,7 @@
 #include "config/fget_line.h"
 #include "config/sconfig.h"
 #include "support/brel_random.h"
-#include "support/safe_file_writer.h"
+#include "support/file_replacement.h"
 #include "support/string_helpers.h"
 
 namespace {
@@ -107,7 +107,6 @@ void write_system_config_list(brel_xml_writer &writer) {
     snprintf(name, sizeof name, "vote_menu%d_url", i);
     writer.write_data(name, v.vote_url_set[i] ? v.vote_url[i].c_str() : "");
   }
-  store.save_all_char_configs();
   writer.end_tag();
   writer.write_newline();
 }
@@ -277,31 +276,26 @@ void load_system_config_file() {
   SConfig::instance().apply_font();
 }
 
-void save_system_config_file() {
+std::vector<file_replacement> system_config_files() {
+  std::vector<file_replacement> files;
   const char *dir = get_config_directory();
   if (!dir) {
     if (get_debug_level() > 0) debug_print("Unable to save system config - no config file directory.\n");
-    return;
+    return files;
   }
-  std::string path = config_path("vellmoor.cfg");
-  // The new file replaces the old one only once it is completely on disk.
-  safe_file_writer out;
-  if (!out.open(path.c_str())) {
-    if (get_debug_level() > 0) debug_print("Unable to save system config - cannot open config file '%s'.\n", path.c_str());
-    return;
-  }
-  brel_xml_file_writer writer(out.file());
-  if (!writer.write_header()) {
-    if (get_debug_level() > 0)
-      debug_print("Error in SConfig::save_system_config_file(), unable to write to system config file '%s'.\n",
-                  path.c_str());
-    out.abort();
-    return;
-  }
+  // The character files first: vellmoor.cfg names the current one.
+  SConfig::instance().char_config_files(&files);
+  brel_xml_string_writer writer;
+  writer.write_header();
   write_system_config_list(writer);
-  if (!out.commit() && get_debug_level() > 0)
-    debug_print("Error in SConfig::save_system_config_file(), unable to write to system config file '%s'.\n",
-                path.c_str());
+  files.push_back(file_replacement{
+      config_path("vellmoor.cfg"), writer.text(),
+      "Error in SConfig::save_system_config_file(), unable to write to system config file '%s'."});
+  return files;
+}
+
+void save_system_config_file() {
+  for (const file_replacement &file : system_config_files()) replace_file_now(file);
 }
 
 void load_system_config() {
@@ -319,7 +313,9 @@ void load_system_config() {
   if (!boot_name.empty()) unlink(boot_name.c_str());
 }
 
-void save_system_config() {
+namespace {
+
+void save_settings_store() {
   std::unique_ptr<settings_store> store = open_settings_store();
   if (!store) {
     if (get_debug_level() > 0) debug_print("save_system_config() - abject failure, unable to open wxConfig for 'Vellmoor'\n");
@@ -327,5 +323,16 @@ void save_system_config() {
     write_store_entries(*store);
     store.reset();
   }
+}
+
+}  // namespace
+
+void save_system_config() {
+  save_settings_store();
   save_system_config_file();
+}
+
+void save_system_config(background_file_saver &saver) {
+  save_settings_store();
+  for (file_replacement &file : system_config_files()) saver.replace(std::move(file));
 }

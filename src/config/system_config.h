@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/settings_store.h"
+#include "support/file_replacement.h"
 
 struct system_config_values {
   static constexpr int uuid_capacity = 34;  // 33 characters and the terminator
@@ -26,7 +28,11 @@ system_config_values &system_config();
 void reset_system_config_for_tests();
 
 void load_system_config();
+// Writes the settings store, the character files and vellmoor.cfg; they are
+// on disk when it returns.
 void save_system_config();
+// The same, but the files are written by saver's thread.
+void save_system_config(background_file_saver &saver);
 void load_system_registry_config(settings_store &store);
 void create_default_uuid();
 // Printable characters without blanks only (33 to 126); set_uuid and the load
@@ -39,3 +45,5 @@ void set_uuid(const char *text);
 // The file half; the character configs come from and go to the store of SConfig.
 void load_system_config_file();
 void save_system_config_file();
+// The character files and vellmoor.cfg as save_system_config_file writes them now.
+std::vector<file_replacement> system_config_files();

@@ -10,6 +10,7 @@ list(APPEND SKIFF_CORE_SOURCES
   src/support/brel_thread.cpp
   src/support/void_pointer_hash_table.cpp
   src/support/safe_file_writer.cpp
+  src/support/file_replacement.cpp
   src/support/debug_log.cpp
   src/support/config_directory.cpp
   src/support/animation.cpp
