@@ -7,10 +7,13 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/scrolbar.h>
 
+#include <string>
 #include <vector>
 
 #include "config/program_fonts.h"
+#include "support/animation.h"
 #include "text/brel_main_window.h"
 
 namespace {
@@ -68,6 +71,46 @@ TEST(MainWindowGui, ColouredTextReachesTheScreen) {
   const wxImage whole = grab(display);
   EXPECT_EQ(wxColour(whole.GetRed(0, 5), whole.GetGreen(0, 5), whole.GetBlue(0, 5)), wxColour(255, 255, 255));
   EXPECT_EQ(wxColour(whole.GetRed(1, 5), whole.GetGreen(1, 5), whole.GetBlue(1, 5)), wxColour(128, 128, 128));
+  frame->Destroy();
+  let_the_toolkit_run();
+}
+
+// A narrower window rewraps the newest lines at once; the animation ticks
+// bring the older ones back, and the scroll bar then spans them all.
+TEST(MainWindowGui, OlderLinesComeBackOnTheTicksAfterAWidthChange) {
+  create_program_fonts();
+  wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "scrollback", wxPoint(0, 0), wxSize(700, 300));
+  brel_main_window *display = new brel_main_window(frame, wxID_ANY, wxPoint(0, 0), wxSize(680, 260));
+  frame->Show();
+  display->set_geometry(0, 0, 680, 260);
+  std::string stream;
+  for (int i = 0; i < 20000; ++i) stream += "line " + std::to_string(i) + " of the old scrollback\n";
+  for (size_t at = 0; at < stream.size(); at += 4000) {
+    const std::string piece = stream.substr(at, 4000);
+    display->receive_text(piece.data(), (int)piece.size());
+  }
+  brel_textctrl_model &model = display->text_control()->model();
+  ASSERT_EQ(model.last_line(), 20000);
+
+  const int narrow = 12 * model.char_width('l');  // every stored line takes several
+  display->set_geometry(0, 0, narrow + 40, 260);
+  ASSERT_TRUE(model.rewrap_pending());
+  const int newest_lines = model.last_line();
+  EXPECT_LT(newest_lines, 20000);
+  int ticks = 0;
+  while (model.rewrap_pending() && ticks < 1000) {
+    run_animations(20);
+    ++ticks;
+  }
+  EXPECT_FALSE(model.rewrap_pending());
+  EXPECT_GT(model.last_line(), 2 * 20000);
+  // The bar itself was told: its range covers every line again.
+  wxScrollBar *bar = nullptr;
+  for (wxWindow *child : display->GetChildren())
+    if (auto *b = dynamic_cast<wxScrollBar *>(child)) bar = b;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetRange(), display->scroll_logic().scrollbar_settings().range);
+  EXPECT_GE(bar->GetRange(), model.last_line());
   frame->Destroy();
   let_the_toolkit_run();
 }
