@@ -16,6 +16,7 @@
 #include "config/sconfig.h"
 #include "support/brel_random.h"
 #include "support/file_replacement.h"
+#include "support/safe_file_writer.h"
 #include "support/string_helpers.h"
 
 namespace {
@@ -311,6 +312,13 @@ void load_system_config() {
   if (get_debug_level() > 2) debug_print("load_system_config() - finished\n\n");
   std::string boot_name = config_path("bootname.txt");
   if (!boot_name.empty()) unlink(boot_name.c_str());
+  if (const char *dir = get_config_directory()) {
+    // Saves cut short by a crash or a kill leave their temporary files; one
+    // younger than a minute may be another client's save in progress.
+    const time_t minute_ago = time(nullptr) - 60;
+    remove_stale_temp_files(dir, minute_ago);
+    remove_stale_temp_files(std::string(dir) + "/char_configs", minute_ago);
+  }
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "support/safe_file_writer.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/debug_log.h"
@@ -29,7 +32,38 @@ void sync_directory(const std::string &dir) {
   close(fd);
 }
 
+// ".NAME.tmp-XXXXXX" as open makes it: six letters or digits from mkostemp.
+bool is_temp_file_name(const char *name) {
+  const size_t length = strlen(name);
+  static constexpr char marker[] = ".tmp-";
+  constexpr size_t marker_length = sizeof marker - 1, suffix_length = 6;
+  if (name[0] != '.' || length < 2 + marker_length + suffix_length) return false;
+  const char *suffix = name + length - suffix_length;
+  if (memcmp(suffix - marker_length, marker, marker_length) != 0) return false;
+  for (size_t i = 0; i < suffix_length; ++i)
+    if (!isalnum((unsigned char)suffix[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+int remove_stale_temp_files(const std::string &dir, time_t not_after) {
+  DIR *listing = opendir(dir.c_str());
+  if (!listing) return 0;
+  int removed = 0;
+  while (dirent *entry = readdir(listing)) {
+    if (!is_temp_file_name(entry->d_name)) continue;
+    struct stat info;
+    const std::string path = dir + "/" + entry->d_name;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_mtime > not_after) continue;
+    if (unlink(path.c_str()) == 0) {
+      ++removed;
+      if (get_debug_level() > 1) debug_print("Removed the unfinished save '%s'.\n", path.c_str());
+    }
+  }
+  closedir(listing);
+  return removed;
+}
 
 safe_file_writer::~safe_file_writer() { abort(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 class safe_file_writer {
@@ -32,3 +33,9 @@ class safe_file_writer {
   std::string temp_path_;
   FILE *file_ = nullptr;
 };
+
+// Removes the temporary files that writers killed before commit left in dir
+// (".NAME.tmp-XXXXXX", regular files last changed before not_after; a newer
+// one may belong to a save still running in another process). Returns how
+// many were removed.
+int remove_stale_temp_files(const std::string &dir, time_t not_after);

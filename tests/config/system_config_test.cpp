@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <wx/fileconf.h>
 
 #include "support/config_directory.h"
@@ -52,6 +55,33 @@ TEST_F(SystemConfig, CurrentStoreKeepsUuidAndRunsNoMigration) {
   EXPECT_STREQ(system_config().installation_id, "abcdefabcdefabcdefabcdefabcdefab9");
   EXPECT_EQ(system_config().voting_reminders, 0);
   EXPECT_TRUE(store_has("main_voting_reminders"));
+}
+
+TEST_F(SystemConfig, StartingRemovesTheTemporaryFilesOfUnfinishedSaves) {
+  ASSERT_EQ(mkdir((dir + "/char_configs").c_str(), 0700), 0);
+  const struct {
+    std::string name;
+    bool old;
+    bool removed;
+  } files[] = {
+      {"/.vellmoor.cfg.tmp-a1B2c3", true, true},
+      {"/char_configs/.Ann.cfg.tmp-Zz0099", true, true},
+      {"/char_configs/.Bo.cfg.tmp-qwerty", false, false},  // may be another client's save
+      {"/char_configs/Ann.cfg", true, false},
+      {"/.notes.tmp-abc", true, false},                       // not six characters
+      {"/.hidden.tmp-abcdef.bak", true, false},
+      {"/char_configs/Cy.cfg.tmp-abcdef", true, false},       // no leading dot
+  };
+  const time_t two_minutes_ago = time(nullptr) - 120;
+  for (const auto &f : files) {
+    write_file(dir + f.name, "x");
+    if (f.old) {
+      const struct timeval times[2] = {{two_minutes_ago, 0}, {two_minutes_ago, 0}};
+      ASSERT_EQ(utimes((dir + f.name).c_str(), times), 0);
+    }
+  }
+  load_system_config();
+  for (const auto &f : files) EXPECT_EQ(file_exists(dir + f.name), !f.removed) << f.name;
 }
 
 TEST_F(SystemConfig, OldStoreIsMigratedOnce) {
