@@ -204,6 +204,14 @@ TEST_F(MainWindow, StatusReportWaitsForLogin) {
   mw->tick();
   EXPECT_EQ(mw->last_sent_command(), "");
   EXPECT_TRUE(mw->status_report_requested());
+  // The first tick's refused connection must end before the login below: on a
+  // busy machine its end could come a tick later and undo the login.
+  for (int i = 0; i < 500 && mw->session().connection().is_connecting(); ++i) {
+    wxMilliSleep(10);
+    mw->tick();
+  }
+  ASSERT_FALSE(mw->session().connection().is_connecting());
+  EXPECT_TRUE(mw->status_report_requested());
 
   mw->settings().channel_window_enable = true;
   mw->set_login_state(LOGIN_LOGGED_IN);
