@@ -156,14 +156,19 @@ void brel_textctrl_layout::calc_break_position(line_run &run) {
   }
 }
 
+void brel_textctrl_layout::lay_out_from(line_run &run, brel_text_position start) {
+  run.laid_out_end = start;
+  start_line(run, start);
+  const size_t count = store_.chunk_count();
+  for (size_t c = start.chunk; c < count; ++c)
+    lay_out(run, (uint32_t)c, c == start.chunk ? start.offset : 0, (uint32_t)store_.length(c));
+}
+
 void brel_textctrl_layout::relayout_all() {
   older_pending_ = false;
   older_.lines.release();
   live_.lines.reset();
-  live_.laid_out_end = brel_text_position{};
-  start_line(live_, live_.laid_out_end);
-  const size_t count = store_.chunk_count();
-  for (size_t c = 0; c < count; ++c) lay_out(live_, (uint32_t)c, 0, (uint32_t)store_.length((uint32_t)c));
+  lay_out_from(live_, brel_text_position{});
   scroll_position_ = 0;
   follow_newest();
 }
@@ -196,11 +201,7 @@ void brel_textctrl_layout::relayout_newest_first(int newest_lines) {
     return;
   }
   live_.lines.reset();
-  live_.laid_out_end = start;
-  start_line(live_, start);
-  lay_out(live_, start.chunk, start.offset, (uint32_t)store_.length(start.chunk));
-  const size_t count = store_.chunk_count();
-  for (size_t c = start.chunk + 1; c < count; ++c) lay_out(live_, (uint32_t)c, 0, (uint32_t)store_.length((uint32_t)c));
+  lay_out_from(live_, start);
   scroll_position_ = 0;
   follow_newest();
 

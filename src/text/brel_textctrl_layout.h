@@ -109,6 +109,8 @@ class brel_textctrl_layout {
   void start_line(line_run &run, brel_text_position start);
   // Lays out the characters [begin, end) of a chunk after everything in run.
   void lay_out(line_run &run, uint32_t chunk, uint32_t begin, uint32_t end);
+  // Starts a line at start in the (empty) run and lays out everything after it.
+  void lay_out_from(line_run &run, brel_text_position start);
   // width: the piece's pixel width, measured by the caller.
   void add_line_piece(line_run &run, uint32_t chunk, uint32_t offset, uint32_t length, int width);
   void calc_break_position(line_run &run);

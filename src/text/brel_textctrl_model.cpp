@@ -136,17 +136,30 @@ bool brel_textctrl_model::continue_rewrap(int budget_ms) {
   using clock = std::chrono::steady_clock;
   const clock::time_point deadline = clock::now() + std::chrono::milliseconds(budget_ms);
   std::lock_guard<std::mutex> guard(lock_);
+  const int lines_before = layout_.last_line();
   // A batch of chunks takes well under a millisecond.
   constexpr size_t batch = 4096;
   while (layout_.relayout_older(batch))
     if (clock::now() >= deadline) return true;
+  move_selection_down(layout_.last_line() - lines_before);
   return false;
 }
 
 void brel_textctrl_model::finish_rewrap() {
   std::lock_guard<std::mutex> guard(lock_);
+  const int lines_before = layout_.last_line();
   while (layout_.relayout_older(SIZE_MAX)) {
   }
+  move_selection_down(layout_.last_line() - lines_before);
+}
+
+void brel_textctrl_model::move_selection_down(int lines) {
+  // A selection made while the older lines waited keeps to its text.
+  brel_text_selection &s = selection_;
+  s.start_line += lines;
+  s.end_line += lines;
+  s.anchor_line += lines;
+  s.cursor_line += lines;
 }
 
 void brel_textctrl_model::set_colors(rgb_color text, rgb_color background) {

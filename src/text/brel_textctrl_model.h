@@ -136,6 +136,8 @@ class brel_textctrl_model {
   size_t memory_bytes() const { return store_.memory_bytes() + layout_.memory_bytes(); }
 
  private:
+  // Lines put in front of the laid-out ones: the selection moves with its text.
+  void move_selection_down(int lines);
   void draw_line(brel_bitmap &bitmap, int line, int y, const marked_range &found);
 
   std::mutex lock_;

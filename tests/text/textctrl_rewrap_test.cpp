@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/brel_textctrl_layout.h"
+#include "text/brel_textctrl_selection.h"
 #include "text/textctrl_fixture.h"
 
 using namespace text_test;
@@ -154,6 +155,17 @@ TEST(TextctrlRewrap, AWidthChangeLaysOutTheNewestLinesAtOnce) {
   EXPECT_EQ(line_text(model, model.last_line() - 1), "the scrollback");
   EXPECT_EQ(line_text(model, model.last_line() - 2), "line 49999 of ");
 
+  // The player selects two lines while the older ones wait.
+  brel_text_selection &selection = model.selection();
+  selection.has_selection = true;
+  selection.start_line = selection.anchor_line = model.last_line() - 4;
+  selection.end_line = selection.cursor_line = model.last_line() - 3;
+  selection.start_offset = selection.anchor_offset = 5;
+  selection.end_offset = selection.cursor_offset = 3;
+  std::string selected;
+  ASSERT_TRUE(textctrl_selection_text(model, selection, &selected));
+  EXPECT_EQ(selected, "49998 of the ");
+
   int ticks = 0;
   while (model.continue_rewrap(0)) ++ticks;
   EXPECT_GT(ticks, 0);
@@ -161,6 +173,9 @@ TEST(TextctrlRewrap, AWidthChangeLaysOutTheNewestLinesAtOnce) {
   EXPECT_EQ(model.last_line(), 100000);
   EXPECT_EQ(line_text(model, 0), "line 0 of the ");
   EXPECT_EQ(model.scroll_position(), model.last_line());
+  std::string still_selected;
+  ASSERT_TRUE(textctrl_selection_text(model, model.selection(), &still_selected));
+  EXPECT_EQ(still_selected, selected);
 }
 
 }  // namespace
