@@ -19,4 +19,5 @@ set(SKIFF_FUZZ_TARGETS
   status_records
   config_record
   group_channel
+  game_session
 )
