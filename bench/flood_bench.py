@@ -100,13 +100,15 @@ def read_waits(paint_times, reads, end):
 
 
 def paint_figures(paints, reads, start, end):
-    """For each window: paints, the longest gap between paints (the interval's
-    edges included) and the longest a reading run's text waited for the next
+    """For each window: paints, the longest gap between paints (from the first
+    read text to the end) and the longest a reading run's text waited for the next
     paint (ms). A gap while no data came in needs no paint; the wait does not
     count those. Also the length of the last reading run (ms)."""
     figures = {}
+    # Before the first text arrives there is nothing new to paint.
+    first = reads[0] if reads else start
     for name, ts in paints.items():
-        points = [start] + ts + [end]
+        points = [first] + [t for t in ts if t >= first] + [end]
         gap = max(b - a for a, b in zip(points, points[1:]))
         figures[name] = (len(ts), gap * 1000.0, max(read_waits(ts, reads, end), default=0.0))
     last_run = (reads[-1] - reads[-2]) * 1000.0 if len(reads) >= 2 else 0.0
