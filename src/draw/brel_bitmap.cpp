@@ -72,6 +72,17 @@ brel_bitmap::brel_bitmap(int width, int height) {
   }
 }
 
+void brel_bitmap::resize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    *this = brel_bitmap(width, height);
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_.assign((size_t)width * (size_t)height * bytes_per_pixel, 0);  // keeps the capacity
+  ClearAlpha();
+}
+
 void brel_bitmap::create_from_image(int width, int height, const uint8_t *rgb, const uint8_t *alpha) {
   *this = brel_bitmap(width, height);
   if (!rgb) return;

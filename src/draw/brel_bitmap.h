@@ -44,6 +44,10 @@ class brel_bitmap {
   brel_bitmap(const brel_bitmap &) = delete;
   brel_bitmap &operator=(const brel_bitmap &) = delete;
 
+  // The same as assigning brel_bitmap(width, height), but the pixel memory is
+  // kept when it is large enough: panels get a new size at every layout, and
+  // fresh memory for a whole panel costs page faults each time.
+  void resize(int width, int height);
   // Replaces size and pixels with a decoded image: rgb holds 3 bytes per pixel
   // row by row, alpha 1 byte per pixel (null means opaque).
   void create_from_image(int width, int height, const uint8_t *rgb, const uint8_t *alpha);

@@ -31,7 +31,7 @@ bool brel_embedded_window::size_back_buffer(int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
   if (w == back_buffer_.width() && h == back_buffer_.height()) return false;
-  back_buffer_ = brel_bitmap(w, h);
+  back_buffer_.resize(w, h);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "support/debug_log.h"
 #include "draw/brel_bitmap.h"
@@ -35,6 +37,26 @@ TEST(BrelBitmap, StartsBlackAndOpaqueInBlueGreenRedAlphaOrder) {
   EXPECT_EQ(p[1], 20);
   EXPECT_EQ(p[2], 10);
   EXPECT_EQ(p[3], 255);
+}
+
+TEST(BrelBitmap, ResizeIsANewBlackOpaqueBitmapInTheSameMemory) {
+  brel_bitmap b(40, 30);
+  const uint8_t *memory = b.data();
+  for (const auto &[w, h] : std::vector<std::pair<int, int>>{{20, 10}, {40, 30}, {1, 1}, {30, 40}}) {
+    b.Clear(rgb_color(200, 100, 50));
+    b.data()[3] = 7;
+    b.resize(w, h);
+    ASSERT_EQ(b.width(), w);
+    ASSERT_EQ(b.height(), h);
+    ASSERT_EQ(b.data_size(), (size_t)w * h * 4);
+    for (size_t i = 0; i < b.data_size(); i++) ASSERT_EQ(b.data()[i], i % 4 == 3 ? 255 : 0) << w << "x" << h << " " << i;
+    EXPECT_EQ(b.data(), memory) << "no larger than the first size: the memory is kept";
+  }
+  b.resize(41, 30);
+  EXPECT_EQ(b.width(), 41);
+  EXPECT_EQ(b.GetAlpha(40, 29), 255);
+  b.resize(0, 5);  // like brel_bitmap(0, 5)
+  EXPECT_FALSE(b.has_pixels());
 }
 
 TEST(BrelBitmap, OnlyClearAndClearAlphaWriteAlpha) {
