@@ -124,17 +124,37 @@ struct versions {
   std::chrono::microseconds save_time{0};
 };
 
+// How long the save takes in a freshly forked child, as in the rounds below:
+// there its first writes to memory copy pages, so it runs slower than here.
+std::chrono::microseconds child_save_time(const saved_file &file) {
+  int result[2];
+  if (pipe(result) != 0) return std::chrono::microseconds{0};
+  pid_t child = fork();
+  if (child == 0) {
+    close(result[0]);
+    file.prepare(1);
+    const auto start = std::chrono::steady_clock::now();
+    file.save();
+    const long long us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    _exit(write(result[1], &us, sizeof us) == (ssize_t)sizeof us ? 0 : 1);
+  }
+  close(result[1]);
+  long long us = 0;
+  if (child < 0 || read(result[0], &us, sizeof us) != (ssize_t)sizeof us) us = 0;
+  close(result[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return std::chrono::microseconds{us};
+}
+
 versions write_both(const saved_file &file, const std::string &path) {
   versions v;
-  file.prepare(1);
   std::vector<std::chrono::microseconds> times;
-  for (int i = 0; i < 5; i++) {
-    auto start = std::chrono::steady_clock::now();
-    file.save();
-    times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
-  }
+  for (int i = 0; i < 5; i++) times.push_back(child_save_time(file));
   std::sort(times.begin(), times.end());
   v.save_time = times[2];
+  file.prepare(1);
+  file.save();
   v.new_bytes = read_file(path);
   file.prepare(0);
   file.save();
