@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+struct file_replacement;
+
 class settings_store {
  public:
   virtual ~settings_store() = default;
@@ -17,6 +19,10 @@ class settings_store {
   virtual void remove_all() = 0;
   // Makes the writes durable.
   virtual void flush() = 0;
+  // The store's file as flush would write it now, for someone else to write
+  // (a worker thread); the store then counts as written. False when the store
+  // keeps no file of its own (flush is its only way).
+  virtual bool take_file(file_replacement *) { return false; }
 };
 
 // Opens the store of the application "Vellmoor"; null when it cannot be opened.

@@ -112,11 +112,15 @@ void write_system_config_list(brel_xml_writer &writer) {
   writer.write_newline();
 }
 
-void write_store_entries(settings_store &store) {
+void put_store_entries(settings_store &store) {
   system_config_values &v = values();
   store.write_text("uuid", v.installation_id);
   config_write_int(&store, "main", "uuid_create_time", v.uuid_create_time);
   store.write_number("registry_version", 1);
+}
+
+void write_store_entries(settings_store &store) {
+  put_store_entries(store);
   store.flush();
 }
 
@@ -323,24 +327,30 @@ void load_system_config() {
 
 namespace {
 
-void save_settings_store() {
+// With a saver, the store's file is written by its thread (when the store
+// keeps a file of its own).
+void save_settings_store(background_file_saver *saver) {
   std::unique_ptr<settings_store> store = open_settings_store();
   if (!store) {
     if (get_debug_level() > 0) debug_print("save_system_config() - abject failure, unable to open wxConfig for 'Vellmoor'\n");
-  } else {
-    write_store_entries(*store);
-    store.reset();
+    return;
   }
+  put_store_entries(*store);
+  file_replacement file;
+  if (saver && store->take_file(&file))
+    saver->replace(std::move(file));
+  else
+    store->flush();
 }
 
 }  // namespace
 
 void save_system_config() {
-  save_settings_store();
+  save_settings_store(nullptr);
   save_system_config_file();
 }
 
 void save_system_config(background_file_saver &saver) {
-  save_settings_store();
+  save_settings_store(&saver);
   for (file_replacement &file : system_config_files()) saver.replace(std::move(file));
 }

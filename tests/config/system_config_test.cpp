@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 #include <ctime>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <wx/fileconf.h>
@@ -55,6 +59,56 @@ TEST_F(SystemConfig, CurrentStoreKeepsUuidAndRunsNoMigration) {
   EXPECT_STREQ(system_config().installation_id, "abcdefabcdefabcdefabcdefabcdefab9");
   EXPECT_EQ(system_config().voting_reminders, 0);
   EXPECT_TRUE(store_has("main_voting_reminders"));
+}
+
+// What happened to settings.conf in dir while f ran, from inotify: "deleted"
+// and "replaced" (a rename onto it), in order.
+template <typename F>
+std::vector<std::string> settings_file_events(const std::string &dir, F &&f) {
+  std::vector<std::string> events;
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_DELETE | IN_MOVED_TO) < 0) {
+    events.push_back("no inotify");
+    f();
+    return events;
+  }
+  f();
+  alignas(inotify_event) char buffer[16384];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char *p = buffer; p < buffer + n;) {
+      const inotify_event *e = (const inotify_event *)p;
+      if (e->len && std::string(e->name) == "settings.conf")
+        events.push_back(e->mask & IN_DELETE ? "deleted" : "replaced");
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  return events;
+}
+
+TEST_F(SystemConfig, TheSettingsFileIsOnlyEverReplacedNeverDeleted) {
+  using events = std::vector<std::string>;
+  // An old store: the load removes its entries and writes the current ones.
+  seed_store({{"main_voting_reminders", "1"}, {"_curr_config", "Tom"}});
+  EXPECT_EQ(settings_file_events(dir, [] { load_system_config(); }), events{"replaced"});
+  const std::string id = system_config().installation_id;
+  ASSERT_FALSE(id.empty());
+  EXPECT_NE(read_file(dir + "/settings.conf").find(id), std::string::npos);
+
+  set_uuid("0123456789abcdef0123456789abcdef7");
+  EXPECT_EQ(settings_file_events(dir, [] { save_system_config(); }), events{"replaced"});
+  EXPECT_NE(read_file(dir + "/settings.conf").find("0123456789abcdef0123456789abcdef7"), std::string::npos);
+
+  // From the saver's thread: written once, by the saver alone.
+  set_uuid("fedcba9876543210fedcba9876543210f");
+  EXPECT_EQ(settings_file_events(dir,
+                                 [] {
+                                   background_file_saver saver;
+                                   save_system_config(saver);
+                                   saver.wait_until_idle();
+                                 }),
+            events{"replaced"});
+  EXPECT_NE(read_file(dir + "/settings.conf").find("fedcba9876543210fedcba9876543210f"), std::string::npos);
 }
 
 TEST_F(SystemConfig, StartingRemovesTheTemporaryFilesOfUnfinishedSaves) {
