@@ -63,18 +63,12 @@ bool clip_blit(int dw, int dh, int sw, int sh, int x, int y, blit_area &area) {
 
 brel_bitmap::brel_bitmap() : brel_bitmap(16, 16) {}
 
-brel_bitmap::brel_bitmap(int width, int height) {
-  if (width > 0 && height > 0) {
-    width_ = width;
-    height_ = height;
-    pixels_.assign((size_t)width * (size_t)height * bytes_per_pixel, 0);
-    ClearAlpha();
-  }
-}
+brel_bitmap::brel_bitmap(int width, int height) { resize(width, height); }
 
 void brel_bitmap::resize(int width, int height) {
   if (width <= 0 || height <= 0) {
-    *this = brel_bitmap(width, height);
+    width_ = height_ = 0;
+    pixels_.clear();
     return;
   }
   width_ = width;
