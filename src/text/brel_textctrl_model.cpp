@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -146,11 +145,8 @@ bool brel_textctrl_model::continue_rewrap(int budget_ms) {
 }
 
 void brel_textctrl_model::finish_rewrap() {
-  std::lock_guard<std::mutex> guard(lock_);
-  const int lines_before = layout_.last_line();
-  while (layout_.relayout_older(SIZE_MAX)) {
+  while (continue_rewrap(1000)) {
   }
-  move_selection_down(layout_.last_line() - lines_before);
 }
 
 void brel_textctrl_model::move_selection_down(int lines) {
