@@ -13,6 +13,11 @@
 
 namespace {
 
+// A temporary file is "." + the target's name + temp_marker + temp_suffix,
+// whose X's mkostemp replaces.
+constexpr char temp_marker[] = ".tmp-";
+constexpr char temp_suffix[] = "XXXXXX";
+
 std::string directory_of(const std::string &path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -35,11 +40,10 @@ void sync_directory(const std::string &dir) {
 // ".NAME.tmp-XXXXXX" as open makes it: six letters or digits from mkostemp.
 bool is_temp_file_name(const char *name) {
   const size_t length = strlen(name);
-  static constexpr char marker[] = ".tmp-";
-  constexpr size_t marker_length = sizeof marker - 1, suffix_length = 6;
+  constexpr size_t marker_length = sizeof temp_marker - 1, suffix_length = sizeof temp_suffix - 1;
   if (name[0] != '.' || length < 2 + marker_length + suffix_length) return false;
   const char *suffix = name + length - suffix_length;
-  if (memcmp(suffix - marker_length, marker, marker_length) != 0) return false;
+  if (memcmp(suffix - marker_length, temp_marker, marker_length) != 0) return false;
   for (size_t i = 0; i < suffix_length; ++i)
     if (!isalnum((unsigned char)suffix[i])) return false;
   return true;
@@ -74,7 +78,7 @@ int safe_file_writer::open(const char *path) {
     return 0;
   }
   target_ = path;
-  std::string temp = directory_of(target_) + "/." + base_name_of(target_) + ".tmp-XXXXXX";
+  std::string temp = directory_of(target_) + "/." + base_name_of(target_) + temp_marker + temp_suffix;
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     if (get_debug_level() > 0)
