@@ -10,11 +10,9 @@
 #include "draw/brel_font.h"
 #include "text/ansi_interpreter.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
+namespace {
 
 std::string stored_text(const brel_textctrl_model &model) {
   std::string out;

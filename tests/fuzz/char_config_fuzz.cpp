@@ -12,13 +12,9 @@
 #include "config/char_cfg_file.h"
 #include "config/sconfig.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool condition, const char *what) {
-  if (condition) return;
-  fprintf(stderr, "char_config fuzz: %s\n", what);
-  abort();
-}
+namespace {
 
 bool same_record(const char_cfg &a, const char_cfg &b) {
   if (a.name != b.name || a.font != b.font || a.button_font != b.button_font) return false;

@@ -7,11 +7,9 @@
 
 #include "text/brel_color_flash.h"
 
-namespace {
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
+#include "fuzz/fuzz_require.h"
 
+namespace {
 bool in_range(rgb_color c) {
   return c.red >= 0 && c.red <= 255 && c.green >= 0 && c.green <= 255 && c.blue >= 0 && c.blue <= 255;
 }

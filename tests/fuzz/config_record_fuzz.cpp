@@ -10,11 +10,9 @@
 #include "config/sconfig.h"
 #include "support/debug_log.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
+namespace {
 
 class checking_listener : public sconfig_listener {
  public:

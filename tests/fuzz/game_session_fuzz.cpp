@@ -16,14 +16,9 @@
 #include "support/debug_log.h"
 #include "text/ansi_color_schemes.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "game session invariant broken: %s\n", what);
-    abort();
-  }
-}
+namespace {
 
 // Logins read character files: they come from a private configuration folder.
 bool set_up_once() {

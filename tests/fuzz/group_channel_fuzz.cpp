@@ -12,16 +12,10 @@
 #include "panels/brel_group_display_paint.h"
 #include "panels/channel_window_model.h"
 
+#include "fuzz/fuzz_font.h"
+#include "fuzz/fuzz_require.h"
+
 namespace {
-
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-const brel_font &font() {
-  static const brel_font f(9, brel_font_family_teletype, brel_font_style_normal, brel_font_weight_normal);
-  return f;
-}
 
 struct counting_view : channel_view {
   size_t *bytes;

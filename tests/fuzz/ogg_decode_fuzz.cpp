@@ -11,14 +11,9 @@
 #include "audio/brel_soundpack.h"
 #include "support/debug_log.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "ogg decode invariant broken: %s\n", what);
-    abort();
-  }
-}
+namespace {
 
 const std::string &scratch_path() {
   static const std::string path = [] {

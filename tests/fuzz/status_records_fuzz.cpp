@@ -12,18 +12,8 @@
 #include "panels/brel_status_display_paint.h"
 #include "support/brel_random.h"
 
-namespace {
-
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-const brel_font &font() {
-  static const brel_font f(9, brel_font_family_teletype, brel_font_style_normal, brel_font_weight_normal);
-  return f;
-}
-
-}  // namespace
+#include "fuzz/fuzz_font.h"
+#include "fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 2) return 0;

@@ -9,14 +9,9 @@
 
 #include "net/brel_stream_parser.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void check(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "stream parser invariant broken: %s\n", what);
-    abort();
-  }
-}
+namespace {
 
 // Text pieces are merged, so only what reached each display counts, not where
 // the chunk ends cut it.
@@ -27,27 +22,27 @@ class checking_sink : public brel_stream_sink {
   bool last_was_text = false;
 
   void begin_chunk() override {
-    check(!in_chunk, "nested chunk");
+    require(!in_chunk, "nested chunk");
     in_chunk = true;
   }
   void end_chunk() override {
-    check(in_chunk, "chunk end without begin");
+    require(in_chunk, "chunk end without begin");
     in_chunk = false;
   }
   void route_display_text(const char *text, int length) override {
-    check(in_chunk, "text outside a chunk");
-    check(length > 0 && length <= brel_stream_parser::piece_size, "piece length");
-    check(text[length] == 0, "piece not terminated");
+    require(in_chunk, "text outside a chunk");
+    require(length > 0 && length <= brel_stream_parser::piece_size, "piece length");
+    require(text[length] == 0, "piece not terminated");
     if (!last_was_text) log += "\x01T";
     log.append(text, length);
     last_was_text = true;
   }
   void process_tagged_data(const char *tag, const char *payload, int length) override {
-    check(in_chunk, "record outside a chunk");
-    check(strlen(tag) <= (size_t)brel_stream_parser::max_name_length, "tag name length");
-    check(length >= 0 && length <= brel_stream_parser::max_payload_length, "payload length");
-    check(payload[length] == 0, "payload not terminated");
-    check(memchr(payload, ';', length) == nullptr && memchr(payload, '\r', length) == nullptr, "payload bytes");
+    require(in_chunk, "record outside a chunk");
+    require(strlen(tag) <= (size_t)brel_stream_parser::max_name_length, "tag name length");
+    require(length >= 0 && length <= brel_stream_parser::max_payload_length, "payload length");
+    require(payload[length] == 0, "payload not terminated");
+    require(memchr(payload, ';', length) == nullptr && memchr(payload, '\r', length) == nullptr, "payload bytes");
     log += "\x01R";
     log += tag;
     log += '\x01';
@@ -55,8 +50,8 @@ class checking_sink : public brel_stream_sink {
     last_was_text = false;
   }
   void process_tag_only_data(const char *tag) override {
-    check(in_chunk, "record outside a chunk");
-    check(strlen(tag) <= (size_t)brel_stream_parser::max_name_length, "tag-only name length");
+    require(in_chunk, "record outside a chunk");
+    require(strlen(tag) <= (size_t)brel_stream_parser::max_name_length, "tag-only name length");
     log += "\x01O";
     log += tag;
     last_was_text = false;
@@ -98,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   chunked.process_socket_data(stream + at, (int)(stream_size - at));
 
-  check(whole_sink.log == chunked_sink.log, "chunking changed the result");
-  check(!whole_sink.in_chunk && !chunked_sink.in_chunk, "chunk left open");
+  require(whole_sink.log == chunked_sink.log, "chunking changed the result");
+  require(!whole_sink.in_chunk && !chunked_sink.in_chunk, "chunk left open");
   return 0;
 }

@@ -9,11 +9,9 @@
 
 #include "text/url_finder.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
+namespace {
 
 void check_click(std::string_view text, int click) {
   std::string address;

@@ -11,14 +11,9 @@
 #include "config/brel_xml_reader.h"
 #include "config/fget_line.h"
 
-namespace {
+#include "fuzz/fuzz_require.h"
 
-void check(bool ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "xml reader invariant broken: %s\n", what);
-    abort();
-  }
-}
+namespace {
 
 class counting_reader : public brel_xml_reader {
  public:
@@ -47,33 +42,33 @@ void walk(const uint8_t *data, size_t size) {
     switch ((selector >> (step % 4 * 2) ^ step) % 5) {
       case 0:
         if (r.read_tag(tag, sizeof tag)) {
-          check(strlen(tag) < sizeof tag, "tag too long");
-          check(r.stack_depth() == depth_before + 1, "opening tag not pushed");
+          require(strlen(tag) < sizeof tag, "tag too long");
+          require(r.stack_depth() == depth_before + 1, "opening tag not pushed");
         } else {
-          check(r.stack_depth() <= depth_before, "failed read_tag pushed");
+          require(r.stack_depth() <= depth_before, "failed read_tag pushed");
         }
         break;
       case 1:
         if (r.read_data(text, sizeof text)) {
-          check(strlen(text) < sizeof text, "text too long");
-          check(r.stack_depth() == (depth_before ? depth_before - 1 : 0), "element not popped");
+          require(strlen(text) < sizeof text, "text too long");
+          require(r.stack_depth() == (depth_before ? depth_before - 1 : 0), "element not popped");
         }
         break;
       case 2:
-        if (r.read_data(&number)) check(r.stack_depth() == (depth_before ? depth_before - 1 : 0), "number not popped");
+        if (r.read_data(&number)) require(r.stack_depth() == (depth_before ? depth_before - 1 : 0), "number not popped");
         break;
       case 3:
-        check(r.read_cdata(bytes, sizeof bytes) <= (int)sizeof bytes, "cdata overflow");
+        require(r.read_cdata(bytes, sizeof bytes) <= (int)sizeof bytes, "cdata overflow");
         break;
       default:
-        if (r.skip_data()) check(r.stack_depth() == depth_before - 1, "skip left the element open");
+        if (r.skip_data()) require(r.stack_depth() == depth_before - 1, "skip left the element open");
         break;
     }
-    if (r.stack_depth() > 0) check(strlen(r.current_tag()) <= 999, "stack entry too long");
+    if (r.stack_depth() > 0) require(strlen(r.current_tag()) <= 999, "stack entry too long");
     // Every read_tag consumes at least one byte, so the walk always ends.
     if (r.position() == before) r.read_tag(tag, sizeof tag);
   }
-  check(r.read_tag(tag, sizeof tag) == 0, "tag read past the end");
+  require(r.read_tag(tag, sizeof tag) == 0, "tag read past the end");
 }
 
 void lines(const uint8_t *data, size_t size, int buffer_size) {
@@ -85,9 +80,9 @@ void lines(const uint8_t *data, size_t size, int buffer_size) {
   size_t calls = 0;
   int result;
   while ((result = fget_line(f, line, buffer_size)) > 0) {
-    check(result <= buffer_size && (int)strlen(line) == result - 1, "line too long");
-    check(strchr(line, '\r') == nullptr, "carriage return kept");
-    check(++calls <= size, "more lines than bytes");
+    require(result <= buffer_size && (int)strlen(line) == result - 1, "line too long");
+    require(strchr(line, '\r') == nullptr, "carriage return kept");
+    require(++calls <= size, "more lines than bytes");
     brel_xml_reader::check_xml_header_string(line);
   }
   fclose(f);
